@@ -1,0 +1,62 @@
+#include "engine/CKZEngine.h"
+
+#include "engine/CCycle.h"
+#include "engine/Globals.h"
+#include "engine/KZLog.h"
+
+namespace {
+CKZEngine::CycleFactory g_cycleFactory = nullptr;
+}
+
+void CKZEngine::SetCycleFactory(CycleFactory factory) { g_cycleFactory = factory; }
+
+CKZEngine::CKZEngine() { KZLog("[CKZEngine] Constructor.\n"); }
+
+CKZEngine::~CKZEngine() {
+    Destroy();
+    KZLog("[CKZEngine] Destructor.\n");
+}
+
+int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int height, int bpp, int reserved,
+                    int fullScreen) {
+    m_pGame = game;
+    m_hInstance = instance;
+    m_hWnd = hwnd;
+    m_nWidth = width;
+    m_nHeight = height;
+    m_nBpp = bpp;
+    m_nReserved = reserved;
+    m_bFullScreen = fullScreen;
+
+    // Services are created in the order display, input, data, cycle manager, and
+    // initialised in the same order; each ends the process itself on a fatal failure.
+    m_pCycleManager = new CCycleManager();
+
+    m_pCycleManager->Init(this, hwnd);
+
+    return CreateCycles();
+}
+
+void CKZEngine::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (m_pCycleManager) m_pCycleManager->OnMessage(hwnd, msg, wParam, lParam);
+}
+
+int CKZEngine::CreateCycles() {
+    // Every cycle object exists before any is registered; nothing loads until it is current.
+    for (int id = 0; id < CYCLE_COUNT; ++id) m_pCycles[id] = g_cycleFactory ? g_cycleFactory(id) : new CCycle();
+    for (int id = 0; id < CYCLE_COUNT; ++id) m_pCycles[id]->Register(m_pCycleManager);
+    return PostMessageA(g_hWnd, WM_CHANGECYCLE, 0, 0);
+}
+
+void CKZEngine::DeleteCycles() {
+    for (auto& cycle : m_pCycles) {
+        delete cycle;
+        cycle = nullptr;
+    }
+}
+
+void CKZEngine::Destroy() {
+    DeleteCycles();
+    delete m_pCycleManager;
+    m_pCycleManager = nullptr;
+}

@@ -1,0 +1,9 @@
+// The game takes no arguments and works on the current folder.
+#include "engine/CGame.h"
+#include "engine/CKZEngine.h"
+#include "flow/CycleRegistry.h"
+
+int main() {
+    CKZEngine::SetCycleFactory(&CreateCycleObject);
+    return WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, 1);
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the game twice (release, and AddressSanitizer + UndefinedBehaviorSanitizer) and
+# runs every test of both. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+kz_install_deps
+
+jobs=$(nproc)
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j "$jobs"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKZ_SANITIZE=ON -DKZ_BENCH=OFF >/dev/null
+cmake --build build/asan -j "$jobs"
+
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+status=0
+echo "== release tests"
+ctest --test-dir build/release -j "$jobs" --output-on-failure || status=1
+echo "== sanitizer tests"
+ctest --test-dir build/asan -j "$jobs" --output-on-failure || status=1
+exit $status

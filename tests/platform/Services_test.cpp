@@ -1,0 +1,42 @@
+#include "tests/support/Headless.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+
+using Services = kztest::Headless;
+
+TEST_F(Services, HeadlessMessageBoxesAnswerTheDefaultAndAreRecorded) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(nullptr, "텍스트", "[알림]", MB_OK), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "a", "b", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(MessageBoxA(nullptr, "c", "d", MB_YESNO), IDYES);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[알림] 텍스트"), std::string::npos);
+    const auto& shown = platform::test::MessageBoxes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].caption, "[알림]");
+    EXPECT_EQ(shown[0].text, "텍스트");
+    EXPECT_EQ(shown[1].type, MB_OKCANCEL);
+}
+
+TEST_F(Services, FatalEndsWithCodeOneAndOneLine) {
+    EXPECT_EXIT(platform::fatal("map %s is bad", "stage1.mxp"), testing::ExitedWithCode(1),
+                "fatal: map stage1.mxp is bad");
+    EXPECT_EXIT(ExitProcess(1), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Services, ProgramsStartByAbsolutePathWithoutAShell) {
+    // An argument full of shell syntax is just a file name.
+    const std::string odd = "a; rm -rf x $(echo y)";
+    ASSERT_TRUE(platform::StartProgram("/usr/bin/touch", {odd}, Folder()));
+    bool made = false;
+    for (int i = 0; i < 500 && !made; ++i) {
+        made = std::filesystem::exists(std::filesystem::path(Folder()) / odd);
+        if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(made);
+    EXPECT_FALSE(platform::StartProgram("touch", {"x"}, Folder()));
+    EXPECT_FALSE(platform::StartProgram("/nonexistent/Bindwell", {}, Folder()));
+}

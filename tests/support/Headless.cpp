@@ -1,0 +1,91 @@
+#include "tests/support/Headless.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace kztest {
+
+void Headless::SetUp() {
+    platform::test::Reset();
+    platform::test::UseVirtualClock(true);
+    char cwd[4096];
+    previous_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
+    char pattern[] = "/tmp/kztest.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ASSERT_EQ(::chdir(folder_.c_str()), 0);
+}
+
+void Headless::TearDown() {
+    platform::test::Reset();
+    if (::chdir(previous_.c_str()) != 0) std::abort();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+void Headless::WriteFile(const std::string& relative, const std::string& content) {
+    const std::filesystem::path p = std::filesystem::path(folder_) / relative;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+std::string Headless::ReadFile(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(folder_) / relative, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ProgramResult RunProgram(const std::string& path, const std::string& workingFolder, int timeoutSeconds) {
+    ProgramResult result;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    std::string arg0 = path;
+    char* argv[] = {arg0.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (rc != 0) {
+        ::close(pipeFds[0]);
+        return result;
+    }
+    ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    int status = 0;
+    for (int waited = 0;; waited += 10) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) result.standardError.append(buffer, n);
+        if (::waitpid(pid, &status, WNOHANG) == pid) break;
+        if (waited > timeoutSeconds * 1000) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        ::usleep(10'000);
+    }
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) result.standardError.append(buffer, n);
+    ::close(pipeFds[0]);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace kztest

@@ -1,0 +1,36 @@
+// A headless test world: SDL's dummy drivers, a virtual clock, a fresh temporary folder as
+// the current folder, and the platform's state forgotten before and after.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kztest {
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The temporary folder that is the current folder during the test.
+    const std::string& Folder() const { return folder_; }
+    // Writes a file below the folder (slashes), creating its folders.
+    void WriteFile(const std::string& relative, const std::string& content);
+    std::string ReadFile(const std::string& relative);
+
+private:
+    std::string folder_;
+    std::string previous_;
+};
+
+// Runs a program and collects its exit code and standard error.
+struct ProgramResult {
+    int exitCode = -1;
+    std::string standardError;
+};
+ProgramResult RunProgram(const std::string& path, const std::string& workingFolder, int timeoutSeconds = 30);
+
+}  // namespace kztest

@@ -1,0 +1,17 @@
+// makedata FOLDER: writes the demo data tree into FOLDER, ready for the game to run in.
+#include "tools/datawriter/DemoTree.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: makedata FOLDER\n");
+        return 2;
+    }
+    std::string error;
+    if (!datawriter::WriteDemoTree(argv[1], error)) {
+        std::fprintf(stderr, "makedata: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
