@@ -1,11 +1,8 @@
-# The Debian packages the game, the key tool, the data writer and the tests need.
+# The Debian packages the game, the key tool, the data writer and the tests need, listed
 # Sourced by play.sh and test.sh; installs only what is missing.
-KZ_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-)
+# One package a line in scripts/deps.d/*.txt; text after # is a comment.
+mapfile -t KZ_PACKAGES < <(cat "$(dirname "${BASH_SOURCE[0]}")"/deps.d/*.txt | sed 's/#.*//' | tr -s ' 	' '
+' | grep -v '^$' | sort -u)
 
 kz_install_deps() {
   local missing=()

@@ -1,0 +1,2 @@
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+list(APPEND KZ_PLATFORM_LIBS PkgConfig::SDL2)
