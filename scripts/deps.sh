@@ -1,6 +1,6 @@
-# The Debian packages the game, the key tool, the data writer and the tests need, listed
-# Sourced by play.sh and test.sh; installs only what is missing.
-# One package a line in scripts/deps.d/*.txt; text after # is a comment.
+# The Debian packages the game, the key tool, the data writer and the tests need: one or more
+# a line in scripts/deps.d/*.txt (text after # is a comment). Sourced by play.sh and test.sh;
+# kz_install_deps installs only what is missing.
 mapfile -t KZ_PACKAGES < <(cat "$(dirname "${BASH_SOURCE[0]}")"/deps.d/*.txt | sed 's/#.*//' | tr -s ' 	' '
 ' | grep -v '^$' | sort -u)
 
