@@ -11,6 +11,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/nul
 cmake --build build/release -j "$jobs"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKZ_SANITIZE=ON -DKZ_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKZ_FUZZ=ON >/dev/null
+  cmake --build build/fuzz -j "$jobs"
+fi
 
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -19,4 +23,6 @@ echo "== release tests"
 ctest --test-dir build/release -j "$jobs" --output-on-failure || status=1
 echo "== sanitizer tests"
 ctest --test-dir build/asan -j "$jobs" --output-on-failure || status=1
+echo "== fuzzing (${KZ_FUZZ_SECONDS:-5} s a target)"
+scripts/fuzz.sh "${KZ_FUZZ_SECONDS:-5}" || status=1
 exit $status

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -39,9 +40,12 @@ std::string RendezvousName(const char* className, const char* title) {
     for (char& c : lowered)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     const std::uint64_t h = Fnv1a(title ? title : "", Fnv1a(std::string_view("\x1f"), Fnv1a(lowered)));
-    char name[96];
-    std::snprintf(name, sizeof name, "kelmora-window-%u-%016llx", static_cast<unsigned>(::getuid()),
-                  static_cast<unsigned long long>(h));
+    // Programs started with the same KELMORA_WINDOW_SCOPE see only each other's windows: the
+    // tests give each of their processes its own, so parallel tests never meet.
+    const char* scope = std::getenv("KELMORA_WINDOW_SCOPE");
+    char name[160];
+    std::snprintf(name, sizeof name, "kelmora-window-%u-%016llx-%.40s", static_cast<unsigned>(::getuid()),
+                  static_cast<unsigned long long>(h), scope ? scope : "");
     return name;
 }
 
