@@ -1,5 +1,7 @@
 #include "tools/datawriter/DemoTree.h"
 
+#include "tools/datawriter/DemoMovie.h"
+
 #include <filesystem>
 
 namespace datawriter {
@@ -15,6 +17,13 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
             return false;
         }
     }
+    // The intro movie.
+    fs::create_directories(fs::path(root) / "Data" / "Media", ec);
+    if (ec) {
+        error = "cannot create Data/Media: " + ec.message();
+        return false;
+    }
+    if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieSpec{}, error)) return false;
     return true;
 }
 

@@ -1,0 +1,96 @@
+// The movie's outputs on SDL: its picture drawn straight into the game window (the game
+// draws nothing while a movie plays), its sound through an audio queue of its own.
+#include "platform/MovieOutput.h"
+
+#include "platform/Platform.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+class WindowVideoOut final : public MovieVideoOut {
+public:
+    WindowVideoOut(SDL_Renderer* renderer, bool ownsRenderer) : renderer_(renderer), ownsRenderer_(ownsRenderer) {}
+    ~WindowVideoOut() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    }
+
+    void Show(const std::uint16_t* pixels, int width, int height, const RECT& d) override {
+        if (!texture_ || width != width_ || height != height_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+            width_ = width;
+            height_ = height;
+            if (!texture_) return;
+        }
+        SDL_UpdateTexture(texture_, nullptr, pixels, width * 2);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect to{d.left, d.top, d.right - d.left, d.bottom - d.top};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    SDL_Renderer* renderer_;
+    bool ownsRenderer_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+class DeviceAudioOut final : public MovieAudioOut {
+public:
+    explicit DeviceAudioOut(SDL_AudioDeviceID device) : device_(device) {}
+    ~DeviceAudioOut() override {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    void Queue(const std::int16_t* samples, int frames) override {
+        SDL_QueueAudio(device_, samples, static_cast<Uint32>(frames) * 4);
+    }
+    void Start() override { SDL_PauseAudioDevice(device_, 0); }
+    void Stop() override {
+        SDL_PauseAudioDevice(device_, 1);
+        SDL_ClearQueuedAudio(device_);
+    }
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
+}  // namespace
+
+std::unique_ptr<MovieVideoOut> MakeWindowVideoOut(HWND hwnd) {
+    if (IsHeadless()) return nullptr;
+    SDL_Window* window = GetSdlWindow(hwnd);
+    if (!window) return nullptr;
+    // Share the window's renderer when the display already made one: a window has one.
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    const bool owns = renderer == nullptr;
+    if (owns) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) return nullptr;
+    return std::make_unique<WindowVideoOut>(renderer, owns);
+}
+
+std::unique_ptr<MovieAudioOut> MakeDeviceAudioOut() {
+    if (IsHeadless()) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::make_unique<DeviceAudioOut>(device);
+}
+
+}  // namespace platform
