@@ -114,9 +114,15 @@ struct Owner {
 TEST_F(Video, StoppingItRunsTheOwnersEndHandlingOnce) {
     struct Case {
         const char* how;
-        double keyAt;  // ms after play; negative: no key, the movie ends by itself
+        double keyAt;        // ms after play; negative: no key, the movie ends by itself
+        bool endBeforeRead;  // the movie ends before the loop reads the key ahead of its end
     };
-    const Case cases[] = {{"key mid-movie", 1000}, {"key in the first frame", 10}, {"the end", -1}};
+    const Case cases[] = {
+        {"key mid-movie", 1000, false},
+        {"key in the first frame", 10, false},
+        {"the end", -1, false},
+        {"key read after the end was queued", 0, true},
+    };
     for (const Case& c : cases) {
         HWND hwnd = kztest::MakeWindow(640, 480, &Owner::Proc);
         CKZVideo video;
@@ -128,6 +134,7 @@ TEST_F(Video, StoppingItRunsTheOwnersEndHandlingOnce) {
             kztest::RunClock(c.keyAt, 10, true);
             PostMessageA(hwnd, WM_KEYDOWN, VK_SPACE, 0);
         }
+        if (c.endBeforeRead) kztest::RunClockUnread(4000);
         kztest::RunClock(6000, 10, true);
         EXPECT_EQ(Owner::endings, 1) << c.how;
         EXPECT_EQ(video.m_bFinished, 1) << c.how;
@@ -135,25 +142,6 @@ TEST_F(Video, StoppingItRunsTheOwnersEndHandlingOnce) {
         Owner::video = nullptr;
         DestroyWindow(hwnd);
     }
-}
-
-TEST_F(Video, AKeyAfterTheEndWasQueuedStillEndsOnce) {
-    // The movie ends in the same pass as a key press that is ahead of it in the queue.
-    HWND hwnd = kztest::MakeWindow(640, 480, &Owner::Proc);
-    CKZVideo video;
-    Owner::video = &video;
-    Owner::endings = 0;
-    ASSERT_EQ(video.Open(hwnd, kClip, 640, 480), 1);
-    ASSERT_EQ(video.Play(), 1);
-    PostMessageA(hwnd, WM_KEYDOWN, VK_SPACE, 0);
-    MSG m{};
-    for (int i = 0; i < 400; ++i) {
-        platform::test::AdvanceClock(10);
-        PeekMessageA(&m, nullptr, WM_USER + 100, WM_USER + 100, PM_NOREMOVE);  // the movie runs, nothing is read
-    }
-    kztest::RunClock(100, 10, true);
-    EXPECT_EQ(Owner::endings, 1);
-    Owner::video = nullptr;
 }
 
 }  // namespace

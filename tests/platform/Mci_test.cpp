@@ -109,11 +109,8 @@ TEST_F(Mci, CloseTakesBackTheAnswersStillInTheQueue) {
     // The end of the movie reached the queue but was not read yet when the owner closed.
     id = OpenClip();
     ASSERT_EQ(PlayNotifying(id), 0u);
+    kztest::RunClockUnread(4000);
     MSG m{};
-    for (int i = 0; i < 400; ++i) {
-        platform::test::AdvanceClock(10);
-        PeekMessageA(&m, nullptr, WM_USER, WM_USER, PM_NOREMOVE);  // runs the movie, reads nothing
-    }
     ASSERT_FALSE(Status(id).playing);
     EXPECT_TRUE(PeekMessageA(&m, hwnd_, MM_MCINOTIFY, MM_MCINOTIFY, PM_NOREMOVE));
     EXPECT_EQ(mciSendCommandA(id, MCI_CLOSE, 0, 0), 0u);

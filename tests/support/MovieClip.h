@@ -53,4 +53,14 @@ inline std::vector<Notice> RunClock(double milliseconds, double step = 10, bool 
     return seen;
 }
 
+// Lets `milliseconds` of virtual time pass with the movies running but no message read, as
+// when the game thread is busy: what is posted meanwhile waits in the queue.
+inline void RunClockUnread(double milliseconds, double step = 10) {
+    MSG m{};
+    for (double t = 0; t < milliseconds; t += step) {
+        platform::test::AdvanceClock(step);
+        PeekMessageA(&m, nullptr, WM_NULL, WM_NULL, PM_NOREMOVE);
+    }
+}
+
 }  // namespace kztest
