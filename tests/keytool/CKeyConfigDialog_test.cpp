@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct CloseCase {
     UINT message;
     WPARAM wParam;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyConfigDialogClose : public KeyConfigDialog, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 using namespace keytool;
@@ -76,6 +77,10 @@ struct ValueCase {
     int wantPercent;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << "GAMMA " << c.gamma << ", BGM " << c.bgm << ", SFX " << c.sfx;
+}
+
 class KeySettingsValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(KeySettingsValues, OutOfRangeValuesAreReplaced) {
@@ -104,6 +109,8 @@ struct BrokenCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class KeySettingsBroken : public ::testing::TestWithParam<BrokenCase> {};
 
