@@ -10,6 +10,7 @@ LRESULT CKeyConfigDialog::DialogProc(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG: return OnInitDialog();
         case WM_KEYDOWN:
+            if (m_bBoxOpen) return 0;
             if (wParam == VK_RETURN) return DialogProc(WM_COMMAND, IDOK, 0);
             if (wParam == VK_ESCAPE) return DialogProc(WM_COMMAND, IDCANCEL, 0);
             return 0;
@@ -37,7 +38,7 @@ LRESULT CKeyConfigDialog::OnInitDialog() {
     std::fclose(file);
     ShowAll();
     if (!m_settings.allNamesKnown) {
-        MessageBoxA(nullptr, "키보드 설정 파일을 기본값으로 셋팅합니다", "[알림]", MB_OK);
+        Box("키보드 설정 파일을 기본값으로 셋팅합니다", "[알림]", MB_OK);
         DialogProc(WM_COMMAND, IDC_DEFAULTKEYS, 0);
     }
     return 1;
@@ -48,7 +49,7 @@ void CKeyConfigDialog::OnOK() {
     const std::string text = FormatKeySettings(m_settings);
     // Through a temporary file: a write that fails leaves the old settings as they were.
     if (!platform::WriteFileAtomic(kSettingsPath, text.data(), text.size())) {
-        MessageBoxA(nullptr, "[오류] 셋팅을 적용하지 못하였습니다.", "[오류]", MB_ICONWARNING);
+        Box("[오류] 셋팅을 적용하지 못하였습니다.", "[오류]", MB_ICONWARNING);
         ExitProcess(1);
     }
     OnCancel();
@@ -64,6 +65,14 @@ void CKeyConfigDialog::OnCancel() {
 void CKeyConfigDialog::OnDefaultKeys() {
     SetDefaultKeys(m_settings);
     ShowAll();
+}
+
+void CKeyConfigDialog::Box(const char* text, const char* caption, UINT type) {
+    // The keyboard hook sees the keys of the box too: the Enter that closes the notice must not
+    // also write a half-read file, nor the one that closes the error box try again.
+    m_bBoxOpen = true;
+    MessageBoxA(nullptr, text, caption, type);
+    m_bBoxOpen = false;
 }
 
 void CKeyConfigDialog::ShowAll() {

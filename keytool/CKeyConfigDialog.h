@@ -38,10 +38,12 @@ private:
     void OnCancel();
     void OnDefaultKeys();
     void ShowAll();
+    void Box(const char* text, const char* caption, UINT type);
 
     IKeyConfigView& m_view;
     KeySettings m_settings;
     bool m_bClosing = false;
+    bool m_bBoxOpen = false;  // Enter and Esc that dismiss one of our boxes are not meant for the dialog
 };
 
 }  // namespace keytool

@@ -132,12 +132,14 @@ protected:
     }
 
     // Ours, with the display; GTK's own leaks are not ours to find.
-    std::vector<std::string> Environment(const std::string& display) const {
+    // With `showBoxes` the program's message boxes are shown on the display too.
+    std::vector<std::string> Environment(const std::string& display, bool showBoxes = false) const {
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry(*e);
             for (const char* drop : {"DISPLAY=", "WAYLAND_DISPLAY=", "GDK_BACKEND=", "ASAN_OPTIONS="})
                 if (entry.rfind(drop, 0) == 0) goto skip;
+            if (showBoxes && entry.rfind("SDL_VIDEODRIVER=", 0) == 0) goto skip;
             env.push_back(entry);
         skip:;
         }
@@ -158,10 +160,16 @@ protected:
     }
 
     // Starts Bindwell and waits for its dialog; the dialog's window id.
-    std::string StartBindwell() {
-        bindwell_ = Spawn({kBindwell}, Environment(display_), Folder(), false);
+    std::string StartBindwell(bool showBoxes = false) {
+        bindwell_ = Spawn({kBindwell}, Environment(display_, showBoxes), Folder(), false);
         EXPECT_GT(bindwell_.pid, 0);
-        std::string id = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Bindwell"});
+        return FocusWindow({"--class", "Bindwell"});
+    }
+    // Waits for a window and gives it the keyboard; its id.
+    std::string FocusWindow(const std::vector<std::string>& which) {
+        std::vector<std::string> args = {"xdotool", "search", "--sync", "--onlyvisible"};
+        args.insert(args.end(), which.begin(), which.end());
+        std::string id = Tool(args);
         id = id.substr(0, id.find('\n'));
         EXPECT_FALSE(id.empty()) << "no dialog appeared";
         Tool({"xdotool", "windowfocus", "--sync", id});
@@ -229,6 +237,20 @@ TEST_F(BindwellOnX, EscWritesNothingAndRaisesTheGame) {
     EXPECT_EQ(Wait(bindwell_, 30), 0);
     EXPECT_EQ(ReadFile("Data/init.dat"), before);
     EXPECT_NE(GameRequests().find('M'), std::string::npos);
+}
+
+TEST_F(BindwellOnX, EnterOnTheNoticeOnlyClosesItAndTheDefaultsAreWrittenOnOk) {
+    KeyLines keys = StartKeys();
+    keys[5] = "MOUSE_LEFT";
+    const std::string before = SettingsText(keys, "29", "40", "64");
+    WriteFile("Data/init.dat", before);
+    StartBindwell(true);  // the notice comes first
+    Tool({"xdotool", "key", "--clearmodifiers", "Return"});
+    FocusWindow({"--name", "Kelmora Tavro"});  // then the dialog
+    EXPECT_EQ(ReadFile("Data/init.dat"), before);
+    Tool({"xdotool", "key", "--clearmodifiers", "Return"});
+    EXPECT_EQ(Wait(bindwell_, 30), 0);
+    EXPECT_EQ(ReadFile("Data/init.dat"), SettingsText(GameDefaultKeys(), "0", "54", "54", false));
 }
 
 TEST_F(BindwellOnX, WithoutASettingsFileItEndsWithOneAndShowsNothing) {

@@ -127,6 +127,34 @@ TEST_F(KeyConfigDialog, AnUnknownNameGivesTheNoticeAndAllDefaults) {
     EXPECT_EQ(File(), SettingsText(GameDefaultKeys(), "0", "54", "54", false));
 }
 
+TEST_F(KeyConfigDialog, EnterOrEscOnTheNoticeOnlyDismissesIt) {
+    for (WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}}) {
+        FakeView v;
+        CKeyConfigDialog d(v);
+        // With a display the box is shown by the toolkit, while the keyboard hook still runs.
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        platform::SetMessageBoxPresenter([&d, key](HWND, const char*, const char*, UINT) {
+            d.DialogProc(WM_KEYDOWN, key, 0);
+            return IDOK;
+        });
+        KeyLines keys = PlayerKeys();
+        keys[15] = "MOUSE_LEFT";
+        const std::string before = SettingsText(keys, "83", "33", "44");
+        WriteFile("Data/init.dat", before);
+        d.DialogProc(WM_INITDIALOG, 0, 0);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform::SetMessageBoxPresenter(nullptr);
+        EXPECT_EQ(File(), before);
+        EXPECT_FALSE(d.IsClosing());
+        EXPECT_FALSE(QuitPosted());
+        for (int i = 0; i < kKeyListCount; ++i) EXPECT_EQ(v.Shown(i), DefaultKeyTable[i]) << i;
+        // Once the box is gone the keys reach the dialog again.
+        d.DialogProc(WM_KEYDOWN, key, 0);
+        EXPECT_TRUE(d.IsClosing());
+        EXPECT_TRUE(QuitPosted());
+    }
+}
+
 TEST_F(KeyConfigDialog, AFileThatEndsEarlyIsTreatedLikeAnUnknownName) {
     const std::string full = SettingsText(PlayerKeys(), "83", "33", "44");
     Start(full.substr(0, full.find("[SOUND]")));
