@@ -10,18 +10,12 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // The game creates none of these folders itself: saves and screenshots need them.
-    for (const char* folder : {"Data", "save", "screenshot"}) {
+    for (const char* folder : {"Data", "Data/Media", "save", "screenshot"}) {
         fs::create_directories(fs::path(root) / folder, ec);
         if (ec) {
             error = std::string("cannot create ") + folder + ": " + ec.message();
             return false;
         }
-    }
-    // The intro movie.
-    fs::create_directories(fs::path(root) / "Data" / "Media", ec);
-    if (ec) {
-        error = "cannot create Data/Media: " + ec.message();
-        return false;
     }
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieSpec{}, error)) return false;
     return true;
