@@ -93,8 +93,10 @@ private:
 
 int FindSlot(const char* word, const KeyNameSource& names) {
     for (int slot = 0; slot <= kLastFileSlot; ++slot) {
+        // Slots without a name are not keys of the file; a word holding a zero byte would
+        // otherwise match the first of them.
         const char* name = names(slot);
-        if (name && std::strncmp(name, word, kNameCompare) == 0) return slot;
+        if (name && name[0] != '\0' && std::strncmp(name, word, kNameCompare) == 0) return slot;
     }
     return -1;
 }

@@ -157,6 +157,8 @@ TEST_F(GameData, SettingsFilesReadAsATable) {
          defaults, 48, 48, 1.0f, 0},
         {"JOY_BUTN_0 is no key of the file", [] { return With([](auto& s) { s.keys[20] = "JOY_BUTN_0"; }); },
          defaults, 48, 48, 1.0f, 0},
+        {"a key name of a zero byte names no slot",
+         [] { return With([](auto& s) { s.keys[7] = std::string(1, '\0'); }); }, defaults, 48, 48, 1.0f, 0},
         {"gamma 250", [] { return With([](auto& s) { s.gammaPercent = 250; }); }, custom, 40, 60, 1.0f, 1},
         {"gamma -5", [] { return With([](auto& s) { s.gammaPercent = -5; }); }, custom, 40, 60, 1.0f, 1},
         {"gamma 0", [] { return With([](auto& s) { s.gammaPercent = 0; }); }, custom, 40, 60, 0.0f, 1},
