@@ -104,22 +104,16 @@ const char* CKZDirectInput::KeySlotName(int slot) {
 CKZDirectInput::CKZDirectInput() { KZLog("[CKZDirectInput] Constructor.\n"); }
 
 CKZDirectInput::~CKZDirectInput() {
-    if (m_pMouse) {
-        m_pMouse->Unacquire();
-        m_pMouse->Release();
-        m_pMouse = nullptr;
-    }
-    if (m_pKeyboard) {
-        m_pKeyboard->Unacquire();
-        std::memset(m_KeyState, KEY_UP, sizeof m_KeyState);
-        m_pKeyboard->Release();
-        m_pKeyboard = nullptr;
-    }
-    if (m_pJoystick) {
-        m_pJoystick->Unacquire();
-        m_pJoystick->Release();
-        m_pJoystick = nullptr;
-    }
+    auto release = [](auto*& device) {
+        if (!device) return;
+        device->Unacquire();
+        device->Release();
+        device = nullptr;
+    };
+    release(m_pMouse);
+    if (m_pKeyboard) std::memset(m_KeyState, KEY_UP, sizeof m_KeyState);
+    release(m_pKeyboard);
+    release(m_pJoystick);
     if (m_pDirectInput) {
         m_pDirectInput->Release();
         m_pDirectInput = nullptr;

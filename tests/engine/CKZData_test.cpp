@@ -4,7 +4,7 @@
 #include "engine/CKZInput.h"
 #include "engine/Globals.h"
 #include "platform/AudioProbe.h"
-#include "tests/engine/InputWindow.h"
+#include "tests/support/GameWindow.h"
 #include "tools/datawriter/SettingsWriter.h"
 
 #include <array>
@@ -30,10 +30,10 @@ Keys KeysOf(const GameRecord& r) {
     return k;
 }
 
-class GameData : public kztest::InputWindow {
+class GameData : public kztest::GameWindow {
 protected:
     void SetUp() override {
-        InputWindow::SetUp();
+        GameWindow::SetUp();
         if (HasFatalFailure()) return;
         g_nBgmVolume = 64;
         g_nEffectVolume = 64;
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         engine.Destroy();  // the game data writes its file while the test folder is current
         platform::test::SetAudioDeviceAvailable(-1);
-        InputWindow::TearDown();
+        GameWindow::TearDown();
     }
 
     CKZData& Start() {

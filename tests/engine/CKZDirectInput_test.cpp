@@ -1,6 +1,6 @@
 #include "engine/CKZDirectInput.h"
 #include "engine/CKZInput.h"
-#include "tests/engine/InputWindow.h"
+#include "tests/support/GameWindow.h"
 
 #include <SDL.h>
 
@@ -11,15 +11,15 @@
 
 namespace {
 
-class Input : public kztest::InputWindow {
+class Input : public kztest::GameWindow {
 protected:
     void SetUp() override {
-        InputWindow::SetUp();
+        GameWindow::SetUp();
         if (HasFatalFailure()) return;
     }
     void TearDown() override {
         input.Destroy();
-        InputWindow::TearDown();
+        GameWindow::TearDown();
     }
 
     CKZDirectInput& Start() {

@@ -1,6 +1,6 @@
 #include "platform/AudioProbe.h"
 #include "platform/DirectInput.h"
-#include "tests/support/Headless.h"
+#include "tests/support/GameWindow.h"
 
 #include <SDL.h>
 
@@ -9,24 +9,17 @@
 
 namespace {
 
-LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProcA(hwnd, msg, wParam, lParam); }
-
-class Devices : public kztest::Headless {
+class Devices : public kztest::GameWindow {
 protected:
     void SetUp() override {
-        Headless::SetUp();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = &Proc;
-        wc.lpszClassName = "DEVTEST";
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd = CreateWindowExA(0, "DEVTEST", "Devices", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(hwnd, nullptr);
+        GameWindow::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(DirectInputCreateA(nullptr, DIRECTINPUT_VERSION, &di, nullptr), DI_OK);
     }
     void TearDown() override {
         for (auto* d : devices) d->Release();
         if (di) di->Release();
-        Headless::TearDown();
+        GameWindow::TearDown();
     }
 
     IDirectInputDeviceA* Keyboard(DWORD level = DISCL_NONEXCLUSIVE | DISCL_FOREGROUND) {
@@ -56,7 +49,6 @@ protected:
 
     IDirectInputA* di = nullptr;
     std::vector<IDirectInputDeviceA*> devices;
-    HWND hwnd = nullptr;
 };
 
 TEST_F(Devices, CallsMadeOutOfOrderAreRefused) {

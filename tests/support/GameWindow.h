@@ -10,7 +10,7 @@ inline LRESULT QuietProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
-class InputWindow : public Headless {
+class GameWindow : public Headless {
 protected:
     void SetUp() override {
         Headless::SetUp();
