@@ -1,8 +1,13 @@
 #include "engine/CKZEngine.h"
 
 #include "engine/CCycle.h"
+#include "engine/CKZDirectDraw.h"
+#include "engine/CKZDisplay.h"
+#include "engine/CKZSurface.h"
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
+
+#include <cstdio>
 
 namespace {
 CKZEngine::CycleFactory g_cycleFactory = nullptr;
@@ -30,8 +35,10 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
 
     // Services are created in the order display, input, data, cycle manager, and
     // initialised in the same order; each ends the process itself on a fatal failure.
+    m_pDisplay = new CKZDisplay();
     m_pCycleManager = new CCycleManager();
 
+    m_pDisplay->Init(hwnd, width, height, bpp, reserved, fullScreen);
     m_pCycleManager->Init(this, hwnd);
 
     return CreateCycles();
@@ -39,6 +46,20 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
 
 void CKZEngine::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (m_pCycleManager) m_pCycleManager->OnMessage(hwnd, msg, wParam, lParam);
+    if (msg == WM_KEYDOWN && LOWORD(wParam) == VK_PAUSE) SaveScreenshot();
+}
+
+// The first free name "screenshot\SCREEN_0000.bmp" .. 9998 gets what is on the screen. The
+// folder is never made: without it the save fails and the game goes on.
+void CKZEngine::SaveScreenshot() {
+    char path[MAX_PATH];
+    bool found = false;
+    for (int n = 0; n < 9999 && !found; ++n) {
+        std::snprintf(path, sizeof path, "screenshot\\SCREEN_%04d.bmp", n);
+        found = GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
+    }
+    if (found && m_pDisplay && m_pDisplay->m_pDirectDraw && m_pDisplay->m_pDirectDraw->m_pPrimary)
+        m_pDisplay->m_pDirectDraw->m_pPrimary->SaveBMP(path);
 }
 
 int CKZEngine::CreateCycles() {
@@ -59,4 +80,6 @@ void CKZEngine::Destroy() {
     DeleteCycles();
     delete m_pCycleManager;
     m_pCycleManager = nullptr;
+    delete m_pDisplay;
+    m_pDisplay = nullptr;
 }
