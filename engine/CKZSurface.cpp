@@ -279,16 +279,19 @@ int CKZSurface::BltScaled(CKZSurface* dest, int x, int y, RECT* sourceRect, floa
     // The picture is scaled about the centre of where it would be drawn unscaled. Extreme
     // scales are held within a range where the arithmetic cannot overflow, and a picture
     // that shrinks below one pixel draws nothing.
-    constexpr double kLimit = 1 << 29;
+    constexpr double kLimit = 1099511627776.0;  // 2^40: far beyond any surface, far within 64 bits
     const float sw = static_cast<float>(w) * scale;
     const float sh = static_cast<float>(h) * scale;
+    const double swd = std::min(static_cast<double>(sw), 4 * kLimit);  // an infinite size too
+    const double shd = std::min(static_cast<double>(sh), 4 * kLimit);
+    const double leftExact = std::trunc(w * 0.5 + x - swd * 0.5);
+    const double topExact = std::trunc(h * 0.5 + y - shd * 0.5);
+    if (std::trunc(swd) <= 0 || std::trunc(shd) <= 0) return 0;
     auto bounded = [&](double v) { return static_cast<std::int64_t>(std::clamp(v, -kLimit, kLimit)); };
-    const std::int64_t left = bounded(w * 0.5 + x - static_cast<double>(sw) * 0.5);
-    const std::int64_t top = bounded(h * 0.5 + y - static_cast<double>(sh) * 0.5);
-    const std::int64_t width = bounded(static_cast<double>(sw)), height = bounded(static_cast<double>(sh));
-    if (width <= 0 || height <= 0) return 0;
+    const std::int64_t left = bounded(leftExact), top = bounded(topExact);
+    const std::int64_t right = bounded(leftExact + std::trunc(swd));
+    const std::int64_t bottom = bounded(topExact + std::trunc(shd));
     const RECT& c = dest->m_rcClip;
-    const std::int64_t right = left + width, bottom = top + height;
     if (top >= c.bottom || left >= c.right || bottom <= c.top || right <= c.left) return 0;
     RECT d{static_cast<LONG>(std::max<std::int64_t>(left, c.left)), static_cast<LONG>(std::max<std::int64_t>(top, c.top)),
            static_cast<LONG>(std::min<std::int64_t>(right, c.right)),
