@@ -139,8 +139,12 @@ void Fill(IDirectDrawSurface7* dest, const RECT& r, DWORD colour) {
     }
 }
 
+// The SDL window behind a window handle, asked only while the window still exists.
+SDL_Window* WindowOf(HWND hwnd) { return IsWindow(hwnd) ? platform::GetSdlWindow(hwnd) : nullptr; }
+
 // Where a window's client area lies on the desktop.
 bool ClientOnScreen(HWND hwnd, RECT& out) {
+    if (!IsWindow(hwnd)) return false;
     RECT client{};
     POINT origin{0, 0};
     if (!GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin)) return false;
@@ -465,13 +469,13 @@ HRESULT IDirectDraw7::SetDisplayMode(DWORD width, DWORD height, DWORD bitsPerPix
     m_modeSet = true;
     m_modeWidth = static_cast<int>(width);
     m_modeHeight = static_cast<int>(height);
-    if (SDL_Window* w = platform::GetSdlWindow(m_hWnd)) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_Window* w = WindowOf(m_hWnd)) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return DD_OK;
 }
 
 HRESULT IDirectDraw7::RestoreDisplayMode() {
     if (m_modeSet)
-        if (SDL_Window* w = platform::GetSdlWindow(m_hWnd)) SDL_SetWindowFullscreen(w, 0);
+        if (SDL_Window* w = WindowOf(m_hWnd)) SDL_SetWindowFullscreen(w, 0);
     m_modeSet = false;
     return DD_OK;
 }
@@ -567,7 +571,7 @@ void IDirectDraw7::ShowPrimary() {
     Screen& sc = *m_screen;
     ++sc.presents;
     sc.lastVsync = (m_level & DDSCL_EXCLUSIVE) && m_vsync;
-    SDL_Window* window = platform::GetSdlWindow(m_hWnd);
+    SDL_Window* window = WindowOf(m_hWnd);
     if (!window || m_primary->BytesPerPixel() != 2) return;
 
     RECT region{0, 0, m_primary->Width(), m_primary->Height()};
