@@ -94,9 +94,17 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
     const int sw = sr.right - sr.left, sh = sr.bottom - sr.top;
     const DWORD key = src->m_key, keyMask = KeyMask(src->Format());
     if (dw == sw && dh == sh) {
+        const std::size_t rowBytes = static_cast<std::size_t>(dw) * bytes;
+        if (!keyed && dest->Pitch() == src->Pitch() && rowBytes == static_cast<std::size_t>(dest->Pitch()) &&
+            dr.left == 0 && sr.left == 0) {
+            // Whole rows of equal pitch: one copy.
+            std::memmove(dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top) * dest->Pitch(),
+                         src->m_pixels.data() + static_cast<std::ptrdiff_t>(sr.top) * src->Pitch(), rowBytes * dh);
+            return;
+        }
         for (int row = 0; row < dh; ++row)
-            CopyRow(dest->Pixels() + static_cast<std::ptrdiff_t>(dr.top + row) * dest->Pitch() + dr.left * bytes,
-                    src->Pixels() + static_cast<std::ptrdiff_t>(sr.top + row) * src->Pitch() + sr.left * bytes, dw,
+            CopyRow(dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top + row) * dest->Pitch() + dr.left * bytes,
+                    src->m_pixels.data() + static_cast<std::ptrdiff_t>(sr.top + row) * src->Pitch() + sr.left * bytes, dw,
                     bytes, keyed, key, keyMask);
         return;
     }
@@ -106,8 +114,8 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
             sr.left + static_cast<int>(static_cast<std::int64_t>(i) * sw / dw);
     for (int row = 0; row < dh; ++row) {
         const int sy = sr.top + static_cast<int>(static_cast<std::int64_t>(row) * sh / dh);
-        const std::uint8_t* s = src->Pixels() + static_cast<std::ptrdiff_t>(sy) * src->Pitch();
-        std::uint8_t* d = dest->Pixels() + static_cast<std::ptrdiff_t>(dr.top + row) * dest->Pitch() + dr.left * bytes;
+        const std::uint8_t* s = src->m_pixels.data() + static_cast<std::ptrdiff_t>(sy) * src->Pitch();
+        std::uint8_t* d = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top + row) * dest->Pitch() + dr.left * bytes;
         if (bytes == 2) {
             auto* d16 = reinterpret_cast<std::uint16_t*>(d);
             const auto* s16 = reinterpret_cast<const std::uint16_t*>(s);
@@ -125,10 +133,31 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
     }
 }
 
+// A keyed copy at 16 bits from the source's runs of non-key pixels.
+void CopyRuns(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7* src, const RECT& sr) {
+    const IDirectDrawSurface7::KeyRuns& runs = src->Runs();
+    const int left = sr.left, right = sr.right;
+    for (int row = sr.top; row < sr.bottom; ++row) {
+        const std::uint8_t* s = src->m_pixels.data() + static_cast<std::ptrdiff_t>(row) * src->Pitch();
+        std::uint8_t* d = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top + row - sr.top) * dest->Pitch() +
+                          static_cast<std::ptrdiff_t>(dr.left - left) * 2;
+        const std::uint16_t* run = runs.runs.data() + 2 * static_cast<std::size_t>(runs.rowFirst[static_cast<std::size_t>(row)]);
+        const std::uint16_t* end = runs.runs.data() + 2 * static_cast<std::size_t>(runs.rowFirst[static_cast<std::size_t>(row) + 1]);
+        // Runs that end before the rectangle are passed over; the rest are cut to it.
+        for (; run < end && run[0] + run[1] <= left; run += 2) {
+        }
+        for (; run < end && run[0] < right; run += 2) {
+            const int a = std::max<int>(run[0], left), b = std::min<int>(run[0] + run[1], right);
+            std::memcpy(d + static_cast<std::ptrdiff_t>(a) * 2, s + static_cast<std::ptrdiff_t>(a) * 2,
+                        static_cast<std::size_t>(b - a) * 2);
+        }
+    }
+}
+
 void Fill(IDirectDrawSurface7* dest, const RECT& r, DWORD colour) {
     const int bytes = dest->BytesPerPixel();
     for (int y = r.top; y < r.bottom; ++y) {
-        std::uint8_t* d = dest->Pixels() + static_cast<std::ptrdiff_t>(y) * dest->Pitch() + r.left * bytes;
+        std::uint8_t* d = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(y) * dest->Pitch() + r.left * bytes;
         if (bytes == 2) {
             std::fill_n(reinterpret_cast<std::uint16_t*>(d), r.right - r.left, static_cast<std::uint16_t>(colour));
         } else if (bytes == 4) {
@@ -227,6 +256,7 @@ IDirectDrawSurface7::~IDirectDrawSurface7() {
 
 void IDirectDrawSurface7::MarkLost(bool scramble) {
     m_lost = true;
+    ++m_version;
     if (!scramble) return;
     std::uint32_t x = 0x9E3779B9u ^ static_cast<std::uint32_t>(m_width * 31 + m_height);
     for (auto& b : m_pixels) {
@@ -237,6 +267,31 @@ void IDirectDrawSurface7::MarkLost(bool scramble) {
     }
 }
 
+const IDirectDrawSurface7::KeyRuns& IDirectDrawSurface7::Runs() {
+    if (m_runs.version == m_version && m_runs.key == m_key) return m_runs;
+    m_runs.version = m_version;
+    m_runs.key = m_key;
+    m_runs.rowFirst.assign(static_cast<std::size_t>(m_height) + 1, 0);
+    m_runs.runs.clear();
+    const auto key = static_cast<std::uint16_t>(m_key);
+    for (int y = 0; y < m_height; ++y) {
+        m_runs.rowFirst[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_runs.runs.size() / 2);
+        const auto* row = reinterpret_cast<const std::uint16_t*>(m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_pitch);
+        for (int x = 0; x < m_width;) {
+            if (row[x] == key) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < m_width && row[x] != key) ++x;
+            m_runs.runs.push_back(static_cast<std::uint16_t>(start));
+            m_runs.runs.push_back(static_cast<std::uint16_t>(x - start));
+        }
+    }
+    m_runs.rowFirst[static_cast<std::size_t>(m_height)] = static_cast<std::uint32_t>(m_runs.runs.size() / 2);
+    return m_runs;
+}
+
 HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* source, RECT* sourceRect, DWORD flags) {
     if (!source || source->m_bytesPerPixel != m_bytesPerPixel) return DDERR_INVALIDPARAMS;
     if (m_lost || source->m_lost) return DDERR_SURFACELOST;
@@ -245,6 +300,14 @@ HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* sour
     const RECT dr{static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x) + (sr.right - sr.left),
                   static_cast<LONG>(y) + (sr.bottom - sr.top)};
     if (!Inside(dr, m_width, m_height)) return DDERR_INVALIDRECT;
+    ++m_version;
+    // Wide copies go by the source's runs; narrow ones (tiles) through the
+    // compare-and-select kernel, which has no runs to skip to reach the rectangle.
+    if ((flags & DDBLTFAST_SRCCOLORKEY) && source->m_hasKey && m_bytesPerPixel == 2 && source != this &&
+        sr.right - sr.left >= 128) {
+        CopyRuns(this, dr, source, sr);
+        return DD_OK;
+    }
     StretchCopy(this, dr, source, sr, (flags & DDBLTFAST_SRCCOLORKEY) && source->m_hasKey);
     return DD_OK;
 }
@@ -256,6 +319,7 @@ HRESULT IDirectDrawSurface7::Blt(RECT* destRect, IDirectDrawSurface7* source, RE
     if (flags & DDBLT_COLORFILL) {
         if (!fx || !Inside(dr, m_width, m_height)) return fx ? DDERR_INVALIDRECT : DDERR_INVALIDPARAMS;
         Fill(this, dr, fx->dwFillColor);
+        ++m_version;
         return DD_OK;
     }
     if (!source || source->m_bytesPerPixel != m_bytesPerPixel) return DDERR_INVALIDPARAMS;
@@ -288,6 +352,7 @@ HRESULT IDirectDrawSurface7::Blt(RECT* destRect, IDirectDrawSurface7* source, RE
         return DDERR_INVALIDRECT;
     }
     StretchCopy(this, dr, source, sr, (flags & DDBLT_KEYSRC) && source->m_hasKey);
+    ++m_version;
     if ((m_caps & DDSCAPS_PRIMARYSURFACE) && m_device) m_device->ShowPrimary();
     return DD_OK;
 }
@@ -296,6 +361,8 @@ HRESULT IDirectDrawSurface7::Flip(IDirectDrawSurface7*, DWORD flags) {
     if (!(m_caps & DDSCAPS_PRIMARYSURFACE) || !m_back) return DDERR_INVALIDPARAMS;
     if (m_lost || m_back->m_lost) return DDERR_SURFACELOST;
     std::swap(m_pixels, m_back->m_pixels);
+    ++m_version;
+    ++m_back->m_version;
     if (m_device) {
         m_device->m_vsync = (flags & DDFLIP_NOVSYNC) == 0;
         m_device->ShowPrimary();
@@ -311,12 +378,14 @@ HRESULT IDirectDrawSurface7::Lock(RECT*, DDSURFACEDESC2* desc, DWORD, void*) {
     desc->dwFlags |= DDSD_LPSURFACE;
     desc->lpSurface = m_pixels.data();
     ++m_locks;
+    ++m_version;
     return DD_OK;
 }
 
 HRESULT IDirectDrawSurface7::Unlock(RECT*) {
     if (m_locks <= 0) return DDERR_NOTLOCKED;
     --m_locks;
+    ++m_version;  // whatever was written under the lock
     return DD_OK;
 }
 
@@ -334,6 +403,7 @@ HRESULT IDirectDrawSurface7::GetDC(HDC* hdc) {
     t.greenMask = m_format.dwGBitMask;
     t.blueMask = m_format.dwBBitMask;
     m_dc = platform::CreateMemoryContext(t);
+    ++m_version;
     *hdc = m_dc;
     return DD_OK;
 }
@@ -342,6 +412,7 @@ HRESULT IDirectDrawSurface7::ReleaseDC(HDC hdc) {
     if (!m_dc || hdc != m_dc) return DDERR_NODC;
     platform::DeleteMemoryContext(m_dc);
     m_dc = nullptr;
+    ++m_version;  // whatever was drawn through the context
     return DD_OK;
 }
 
@@ -363,6 +434,7 @@ HRESULT IDirectDrawSurface7::SetColorKey(DWORD flags, DDCOLORKEY* key) {
     }
     m_hasKey = true;
     m_key = key->dwColorSpaceLowValue;
+    ++m_version;
     return DD_OK;
 }
 
@@ -615,7 +687,7 @@ void IDirectDraw7::ShowPrimary() {
         s.vsync = vsync;
     }
     SDL_UpdateTexture(s.texture, nullptr,
-                      m_primary->Pixels() + static_cast<std::ptrdiff_t>(region.top) * m_primary->Pitch() + region.left * 2,
+                      m_primary->m_pixels.data() + static_cast<std::ptrdiff_t>(region.top) * m_primary->Pitch() + region.left * 2,
                       m_primary->Pitch());
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);

@@ -193,12 +193,28 @@ public:
     int Pitch() const { return m_pitch; }
     int BytesPerPixel() const { return m_bytesPerPixel; }
     const DDPIXELFORMAT& Format() const { return m_format; }
-    std::uint8_t* Pixels() { return m_pixels.data(); }
+    // Writable access counts as a change of the picture.
+    std::uint8_t* Pixels() {
+        ++m_version;
+        return m_pixels.data();
+    }
     const std::uint8_t* Pixels() const { return m_pixels.data(); }
     bool Lost() const { return m_lost; }
     void MarkLost(bool scramble);
 
+    // The runs of non-key pixels of each row, made when the picture is first drawn keyed and
+    // kept until the picture or its key changes: keyed copies then copy whole runs.
+    struct KeyRuns {
+        std::uint64_t version = ~std::uint64_t{0};
+        DWORD key = 0;
+        std::vector<std::uint32_t> rowFirst;  // index of each row's first run; one extra at the end
+        std::vector<std::uint16_t> runs;      // start and length, pairs
+    };
+    const KeyRuns& Runs();
+
     IDirectDraw7* m_device = nullptr;  // not counted: the device outlives its surfaces
+    std::uint64_t m_version = 0;       // moves on every change of the picture
+    KeyRuns m_runs;
     DWORD m_caps = 0;
     int m_width = 0;
     int m_height = 0;

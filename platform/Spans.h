@@ -1,7 +1,7 @@
 // Row kernels shared by the device's blits and the surfaces' 50% blends. Each works on one
 // row of n pixels; source and destination never overlap. At 16 bits eight pixels go
-// through one 128-bit register: a colour-key compare gives a lane mask, and groups that are
-// all key are skipped without touching the destination.
+// through one 128-bit register: a colour-key compare gives a lane mask that picks source or
+// destination pixels.
 #pragma once
 
 #include <cstddef>
@@ -22,12 +22,8 @@ inline void CopyKeyed16(std::uint16_t* d, const std::uint16_t* s, int n, std::ui
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i isKey = _mm_cmpeq_epi16(v, k);
-        const int m = _mm_movemask_epi8(isKey);
-        if (m == 0xFFFF) continue;
-        if (m == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
-            continue;
-        }
+        // No branch on the mix of key and picture: with runs of a dozen pixels it would be
+        // mispredicted at every run's end.
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
                          _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, v)));
