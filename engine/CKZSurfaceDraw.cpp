@@ -3,6 +3,7 @@
 #include "engine/CKZSurface.h"
 
 #include "platform/Gdi.h"
+#include "platform/Spans.h"
 
 #include <algorithm>
 #include <climits>
@@ -28,37 +29,8 @@ bool InSurface(const CKZSurface* s, int x, int y) {
            y < static_cast<int>(s->m_ddsd.dwHeight);
 }
 
-// Pixel access by storage size.
-template <int Bytes>
-DWORD Load(const std::uint8_t* p) {
-    if constexpr (Bytes == 1) return *p;
-    if constexpr (Bytes == 2) {
-        std::uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    }
-    if constexpr (Bytes == 3) return p[0] | (p[1] << 8) | (p[2] << 16);
-    if constexpr (Bytes == 4) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-}
-
-template <int Bytes>
-void Store(std::uint8_t* p, DWORD v) {
-    if constexpr (Bytes == 1) *p = static_cast<std::uint8_t>(v);
-    if constexpr (Bytes == 2) {
-        const auto w = static_cast<std::uint16_t>(v);
-        std::memcpy(p, &w, 2);
-    }
-    if constexpr (Bytes == 3) {
-        p[0] = static_cast<std::uint8_t>(v);
-        p[1] = static_cast<std::uint8_t>(v >> 8);
-        p[2] = static_cast<std::uint8_t>(v >> 16);
-    }
-    if constexpr (Bytes == 4) std::memcpy(p, &v, 4);
-}
+using platform::spans::Load;
+using platform::spans::Store;
 
 template <int Bytes>
 void PutPixelT(CKZSurface* s, int x, int y, DWORD pixel) {

@@ -30,39 +30,8 @@ bool Inside(const RECT& r, int width, int height) {
     return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height && r.left < r.right && r.top < r.bottom;
 }
 
-DWORD ReadPixel(const std::uint8_t* p, int bytes) {
-    switch (bytes) {
-        case 1: return *p;
-        case 2: {
-            std::uint16_t v;
-            std::memcpy(&v, p, 2);
-            return v;
-        }
-        case 3: return p[0] | (p[1] << 8) | (p[2] << 16);
-        default: {
-            std::uint32_t v;
-            std::memcpy(&v, p, 4);
-            return v;
-        }
-    }
-}
-
-void WritePixel(std::uint8_t* p, int bytes, DWORD v) {
-    switch (bytes) {
-        case 1: *p = static_cast<std::uint8_t>(v); break;
-        case 2: {
-            const auto w = static_cast<std::uint16_t>(v);
-            std::memcpy(p, &w, 2);
-            break;
-        }
-        case 3:
-            p[0] = static_cast<std::uint8_t>(v);
-            p[1] = static_cast<std::uint8_t>(v >> 8);
-            p[2] = static_cast<std::uint8_t>(v >> 16);
-            break;
-        default: std::memcpy(p, &v, 4); break;
-    }
-}
+using platform::spans::LoadPixel;
+using platform::spans::StorePixel;
 
 // The bits of a pixel that the colour key compares.
 DWORD KeyMask(const DDPIXELFORMAT& f) {
@@ -82,8 +51,8 @@ void CopyRow(std::uint8_t* d, const std::uint8_t* s, int n, int bytes, bool keye
         return;
     }
     for (int i = 0; i < n; ++i, d += bytes, s += bytes) {
-        const DWORD v = ReadPixel(s, bytes);
-        if ((v & keyMask) != (key & keyMask)) WritePixel(d, bytes, v);
+        const DWORD v = LoadPixel(s, bytes);
+        if ((v & keyMask) != (key & keyMask)) StorePixel(d, bytes, v);
     }
 }
 
@@ -127,8 +96,8 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
             continue;
         }
         for (int i = 0; i < dw; ++i, d += bytes) {
-            const DWORD v = ReadPixel(s + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(i)]) * bytes, bytes);
-            if (!keyed || (v & keyMask) != (key & keyMask)) WritePixel(d, bytes, v);
+            const DWORD v = LoadPixel(s + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(i)]) * bytes, bytes);
+            if (!keyed || (v & keyMask) != (key & keyMask)) StorePixel(d, bytes, v);
         }
     }
 }
@@ -163,7 +132,7 @@ void Fill(IDirectDrawSurface7* dest, const RECT& r, DWORD colour) {
         } else if (bytes == 4) {
             std::fill_n(reinterpret_cast<std::uint32_t*>(d), r.right - r.left, colour);
         } else {
-            for (int x = r.left; x < r.right; ++x, d += bytes) WritePixel(d, bytes, colour);
+            for (int x = r.left; x < r.right; ++x, d += bytes) StorePixel(d, bytes, colour);
         }
     }
 }

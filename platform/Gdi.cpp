@@ -3,6 +3,7 @@
 #include "platform/Gdi.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
+#include "platform/Spans.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -208,21 +209,8 @@ DWORD PixelOf(COLORREF colour, const platform::PixelTarget& t) {
 }
 
 void Plot(const platform::PixelTarget& t, int x, int y, DWORD pixel) {
-    std::uint8_t* p = t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * t.bytesPerPixel;
-    switch (t.bytesPerPixel) {
-        case 1: *p = static_cast<std::uint8_t>(pixel); break;
-        case 2: {
-            const auto v = static_cast<std::uint16_t>(pixel);
-            std::memcpy(p, &v, 2);
-            break;
-        }
-        case 3:
-            p[0] = static_cast<std::uint8_t>(pixel);
-            p[1] = static_cast<std::uint8_t>(pixel >> 8);
-            p[2] = static_cast<std::uint8_t>(pixel >> 16);
-            break;
-        default: std::memcpy(p, &pixel, 4); break;
-    }
+    platform::spans::StorePixel(t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch + static_cast<std::ptrdiff_t>(x) * t.bytesPerPixel,
+                                t.bytesPerPixel, pixel);
 }
 
 }  // namespace

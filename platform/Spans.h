@@ -7,12 +7,56 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace platform::spans {
+
+// One pixel of 1 to 4 bytes, little-endian, at any address.
+template <int Bytes>
+inline std::uint32_t Load(const std::uint8_t* p) {
+    if constexpr (Bytes == 3) {
+        return p[0] | (p[1] << 8) | (p[2] << 16);
+    } else {
+        std::conditional_t<Bytes == 1, std::uint8_t, std::conditional_t<Bytes == 2, std::uint16_t, std::uint32_t>> v;
+        std::memcpy(&v, p, Bytes);
+        return v;
+    }
+}
+
+template <int Bytes>
+inline void Store(std::uint8_t* p, std::uint32_t v) {
+    if constexpr (Bytes == 3) {
+        p[0] = static_cast<std::uint8_t>(v);
+        p[1] = static_cast<std::uint8_t>(v >> 8);
+        p[2] = static_cast<std::uint8_t>(v >> 16);
+    } else {
+        const auto w = static_cast<std::conditional_t<Bytes == 1, std::uint8_t,
+                                                      std::conditional_t<Bytes == 2, std::uint16_t, std::uint32_t>>>(v);
+        std::memcpy(p, &w, Bytes);
+    }
+}
+
+inline std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
+    switch (bytes) {
+        case 1: return Load<1>(p);
+        case 2: return Load<2>(p);
+        case 3: return Load<3>(p);
+        default: return Load<4>(p);
+    }
+}
+
+inline void StorePixel(std::uint8_t* p, int bytes, std::uint32_t v) {
+    switch (bytes) {
+        case 1: Store<1>(p, v); break;
+        case 2: Store<2>(p, v); break;
+        case 3: Store<3>(p, v); break;
+        default: Store<4>(p, v); break;
+    }
+}
 
 // Copies the pixels that differ from the key.
 inline void CopyKeyed16(std::uint16_t* d, const std::uint16_t* s, int n, std::uint16_t key) {
