@@ -1,8 +1,10 @@
 #include "engine/CKZEngine.h"
 
 #include "engine/CCycle.h"
+#include "engine/CKZData.h"
 #include "engine/CKZDirectDraw.h"
 #include "engine/CKZDisplay.h"
+#include "engine/CKZInput.h"
 #include "engine/CKZSurface.h"
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
@@ -36,9 +38,13 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
     // Services are created in the order display, input, data, cycle manager, and
     // initialised in the same order; each ends the process itself on a fatal failure.
     m_pDisplay = new CKZDisplay();
+    m_pInput = new CKZInput();
+    m_pData = new CKZData();  // probes for a sound card
     m_pCycleManager = new CCycleManager();
 
     m_pDisplay->Init(hwnd, width, height, bpp, reserved, fullScreen);
+    m_pInput->Initialize(this, instance, hwnd);
+    m_pData->Init(this);  // looks key names up through the input device, ready by now
     m_pCycleManager->Init(this, hwnd);
 
     return CreateCycles();
@@ -80,6 +86,13 @@ void CKZEngine::Destroy() {
     DeleteCycles();
     delete m_pCycleManager;
     m_pCycleManager = nullptr;
+    // The game data writes the settings file with the key names of the input device,
+    // so the input goes after it; the display goes last.
+    delete m_pData;
+    m_pData = nullptr;
+    if (m_pInput) m_pInput->Destroy();
+    delete m_pInput;
+    m_pInput = nullptr;
     delete m_pDisplay;
     m_pDisplay = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "tools/datawriter/DemoTree.h"
 
+#include "tools/datawriter/SettingsWriter.h"
+
 #include <filesystem>
 
 namespace datawriter {
@@ -15,6 +17,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
             return false;
         }
     }
+    if (!WriteDemoSettingsAndSaves(root, error)) return false;
     return true;
 }
 
