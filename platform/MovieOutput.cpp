@@ -1,7 +1,9 @@
-// The movie's outputs on SDL: its picture drawn straight into the game window (the game
-// draws nothing while a movie plays), its sound through an audio queue of its own.
+// The movie's outputs: its picture put on the game window's screen through the display
+// device (the game draws nothing while a movie plays), or, with no display device, drawn
+// into the window with a renderer of its own; its sound through an audio queue of its own.
 #include "platform/MovieOutput.h"
 
+#include "platform/DirectDraw.h"
 #include "platform/Platform.h"
 
 #include <SDL.h>
@@ -12,13 +14,15 @@ namespace {
 
 class WindowVideoOut final : public MovieVideoOut {
 public:
-    WindowVideoOut(SDL_Renderer* renderer, bool ownsRenderer) : renderer_(renderer), ownsRenderer_(ownsRenderer) {}
-    ~WindowVideoOut() override {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
-    }
+    explicit WindowVideoOut(HWND hwnd) : hwnd_(hwnd) {}
+    ~WindowVideoOut() override { DropRenderer(); }
 
     void Show(const std::uint16_t* pixels, int width, int height, const RECT& d) override {
+        if (ShowPictureOnScreen(hwnd_, pixels, width, height, d)) {
+            DropRenderer();  // a window has one renderer: the display's, from now on
+            return;
+        }
+        if (IsHeadless() || !MakeRenderer()) return;
         if (!texture_ || width != width_ || height != height_) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -35,8 +39,24 @@ public:
     }
 
 private:
-    SDL_Renderer* renderer_;
-    bool ownsRenderer_;
+    bool MakeRenderer() {
+        if (renderer_) return true;
+        SDL_Window* window = IsWindow(hwnd_) ? GetSdlWindow(hwnd_) : nullptr;
+        if (!window || SDL_GetRenderer(window)) return false;
+        renderer_ = SDL_CreateRenderer(window, -1, 0);
+        return renderer_ != nullptr;
+    }
+
+    void DropRenderer() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+        // The window may already be gone, and its renderer with it.
+        if (renderer_ && IsWindow(hwnd_) && GetSdlWindow(hwnd_)) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+
+    HWND hwnd_;
+    SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -65,15 +85,8 @@ private:
 }  // namespace
 
 std::unique_ptr<MovieVideoOut> MakeWindowVideoOut(HWND hwnd) {
-    if (IsHeadless()) return nullptr;
-    SDL_Window* window = GetSdlWindow(hwnd);
-    if (!window) return nullptr;
-    // Share the window's renderer when the display already made one: a window has one.
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    const bool owns = renderer == nullptr;
-    if (owns) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) return nullptr;
-    return std::make_unique<WindowVideoOut>(renderer, owns);
+    if (!IsWindow(hwnd)) return nullptr;
+    return std::make_unique<WindowVideoOut>(hwnd);
 }
 
 std::unique_ptr<MovieAudioOut> MakeDeviceAudioOut() {

@@ -27,8 +27,8 @@ public:
     virtual void Stop() = 0;
 };
 
-// The window's own picture: an SDL renderer on the game window. Null when headless or
-// when the window has no SDL window.
+// The picture in the window: on the screen of the display device that shows the window,
+// or, with none, through a renderer of its own (not when headless). Null for no window.
 std::unique_ptr<MovieVideoOut> MakeWindowVideoOut(HWND hwnd);
 // An SDL audio queue. Null when headless or when no audio device opens.
 std::unique_ptr<MovieAudioOut> MakeDeviceAudioOut();

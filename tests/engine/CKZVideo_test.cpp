@@ -1,6 +1,12 @@
 // The movie player as the intro uses it: open centred in the window, play with the end
 // notified to the window, close when the owner is done.
+#include "engine/CKZDirectDraw.h"
+#include "engine/CKZDisplay.h"
+#include "engine/CKZSurface.h"
 #include "engine/CKZVideo.h"
+#include "platform/DirectDraw.h"
+#include "platform/Gdi.h"
+#include "tests/engine/DisplaySupport.h"
 #include "tests/support/Headless.h"
 #include "tests/support/MovieClip.h"
 
@@ -140,6 +146,34 @@ TEST_F(Video, StoppingItRunsTheOwnersEndHandlingOnce) {
         EXPECT_EQ(video.m_bFinished, 1) << c.how;
         EXPECT_EQ(video.m_wDeviceID, 0u) << c.how;
         Owner::video = nullptr;
+        DestroyWindow(hwnd);
+    }
+}
+
+TEST_F(Video, ThePictureIsShownOnTheDisplaysScreen) {
+    for (const bool fullScreen : {true, false}) {
+        HWND hwnd = kztest::MakeGameWindow(fullScreen);
+        CKZDisplay display;
+        ASSERT_EQ(display.Init(hwnd, 640, 480, 16, 0, fullScreen ? 1 : 0), 1);
+        IDirectDraw7* device = display.m_pDirectDraw->m_pDD;
+        const IDirectDrawSurface7* screen = display.m_pDirectDraw->m_pPrimary->m_pSurface;
+        CKZVideo video;
+        ASSERT_EQ(video.Open(hwnd, kClip, 640, 480), 1);
+        ASSERT_EQ(video.Play(), 1);
+        const int before = platform::test::PresentCount(device);
+        kztest::RunClock(200);
+        // One picture every 40 ms reached the screen.
+        EXPECT_GE(platform::test::PresentCount(device) - before, 5) << fullScreen;
+        // The clip's bright square is near the left edge, halfway down, on a dark wash.
+        POINT origin{0, 0};
+        if (!fullScreen) ClientToScreen(hwnd, &origin);
+        const auto green = [&](int x, int y) {
+            const std::uint8_t* p = screen->Pixels() + (origin.y + y) * screen->Pitch() + (origin.x + x) * 2;
+            return ((p[0] | p[1] << 8) >> 5) & 0x3F;
+        };
+        EXPECT_GT(green(90, 240), 50) << fullScreen;
+        EXPECT_LT(green(500, 60), 40) << fullScreen;
+        video.Close();
         DestroyWindow(hwnd);
     }
 }
