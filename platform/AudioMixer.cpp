@@ -16,17 +16,19 @@ Mixer& TheMixer() {
     return mixer;
 }
 
-float GainOf(LONG hundredthsOfDb) {
-    if (hundredthsOfDb <= DSBVOLUME_MIN) return 0.0f;
-    if (hundredthsOfDb >= 0) return 1.0f;
-    return static_cast<float>(std::pow(10.0, static_cast<double>(hundredthsOfDb) / 2000.0));
+double GainOf(LONG hundredthsOfDb) {
+    if (hundredthsOfDb <= DSBVOLUME_MIN) return 0.0;
+    if (hundredthsOfDb >= 0) return 1.0;
+    return std::pow(10.0, static_cast<double>(hundredthsOfDb) / 2000.0);
 }
 
+int GainQ15(double gain) { return static_cast<int>(std::lround(gain * 32768.0)); }
+
 void UpdateGains(Voice& v) {
-    const float gain = GainOf(v.volume);
+    const double gain = GainOf(v.volume);
     // A pan attenuates the far side only: left of centre turns the right channel down.
-    v.gainLeft = gain * (v.pan > 0 ? GainOf(-v.pan) : 1.0f);
-    v.gainRight = gain * (v.pan < 0 ? GainOf(v.pan) : 1.0f);
+    v.gainLeft = GainQ15(gain * (v.pan > 0 ? GainOf(-v.pan) : 1.0));
+    v.gainRight = GainQ15(gain * (v.pan < 0 ? GainOf(v.pan) : 1.0));
 }
 
 namespace {
@@ -45,10 +47,10 @@ void CloseOutput() {
 }
 
 template <int Bits, int Channels>
-inline void ReadFrame(const std::uint8_t* p, float& left, float& right) {
+inline void ReadFrame(const std::uint8_t* p, int& left, int& right) {
     if constexpr (Bits == 8) {
-        left = static_cast<float>((static_cast<int>(p[0]) - 128) * 256);
-        right = Channels == 2 ? static_cast<float>((static_cast<int>(p[1]) - 128) * 256) : left;
+        left = (static_cast<int>(p[0]) - 128) * 256;
+        right = Channels == 2 ? (static_cast<int>(p[1]) - 128) * 256 : left;
     } else {
         std::int16_t a;
         std::memcpy(&a, p, 2);
@@ -62,6 +64,10 @@ inline void ReadFrame(const std::uint8_t* p, float& left, float& right) {
         }
     }
 }
+
+// Linear interpolation with a 15-bit fraction, then a Q15 gain, rounded.
+inline int Blend(int a, int b, int fraction15) { return a + (((b - a) * fraction15) >> 15); }
+inline int Scale(int sample, int gainQ15) { return (sample * gainQ15 + 16384) >> 15; }
 
 std::uint64_t StepOf(DWORD rate) { return (static_cast<std::uint64_t>(rate) << 32) / kOutputRate; }
 
@@ -82,32 +88,47 @@ void Advance(Voice& v, std::size_t n) {
 }
 
 template <int Bits, int Channels>
-void MixVoice(Voice& v, float* acc, std::size_t n) {
+void MixVoice(Voice& v, std::int32_t* acc, std::size_t n) {
     const Samples& s = *v.samples;
     const std::uint8_t* base = s.bytes.data();
     const std::uint64_t frames = s.frames;
     const std::uint64_t end = frames << 32;
+    const std::uint64_t lastPair = (frames - 1) << 32;  // below this, frame index + 1 is still inside
     const std::uint64_t step = StepOf(RateOf(v));
     constexpr std::size_t kBlock = static_cast<std::size_t>(Bits / 8 * Channels);
-    const float gl = v.gainLeft;
-    const float gr = v.gainRight;
+    const int gl = v.gainLeft;
+    const int gr = v.gainRight;
     std::uint64_t pos = v.position;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t index = pos >> 32;
-        float l0, r0;
-        ReadFrame<Bits, Channels>(base + index * kBlock, l0, r0);
-        const std::uint32_t fraction = static_cast<std::uint32_t>(pos);
-        if (fraction) {
-            std::uint64_t next = index + 1;
-            if (next >= frames) next = v.looping ? 0 : index;
-            float l1, r1;
-            ReadFrame<Bits, Channels>(base + next * kBlock, l1, r1);
-            const float t = static_cast<float>(fraction) * (1.0f / 4294967296.0f);
-            l0 += (l1 - l0) * t;
-            r0 += (r1 - r0) * t;
+    std::size_t i = 0;
+    while (i < n) {
+        if (pos < lastPair && step > 0) {
+            // A run that never reaches the last frame: no end or wrap tests inside.
+            std::size_t run = static_cast<std::size_t>((lastPair - pos - 1) / step + 1);
+            run = std::min(run, n - i);
+            std::int32_t* a = acc + 2 * i;
+            for (std::size_t j = 0; j < run; ++j) {
+                const std::uint8_t* p = base + (pos >> 32) * kBlock;
+                int l0, r0, l1, r1;
+                ReadFrame<Bits, Channels>(p, l0, r0);
+                ReadFrame<Bits, Channels>(p + kBlock, l1, r1);
+                const int f = static_cast<int>(static_cast<std::uint32_t>(pos) >> 17);
+                a[2 * j] += Scale(Blend(l0, l1, f), gl);
+                a[2 * j + 1] += Scale(Blend(r0, r1, f), gr);
+                pos += step;
+            }
+            i += run;
+            continue;
         }
-        acc[2 * i] += l0 * gl;
-        acc[2 * i + 1] += r0 * gr;
+        // The last source frame: its neighbour is the first one (looping) or itself.
+        const std::uint64_t index = pos >> 32;
+        int l0, r0, l1, r1;
+        ReadFrame<Bits, Channels>(base + index * kBlock, l0, r0);
+        const std::uint64_t next = index + 1 < frames ? index + 1 : (v.looping ? 0 : index);
+        ReadFrame<Bits, Channels>(base + next * kBlock, l1, r1);
+        const int f = static_cast<int>(static_cast<std::uint32_t>(pos) >> 17);
+        acc[2 * i] += Scale(Blend(l0, l1, f), gl);
+        acc[2 * i + 1] += Scale(Blend(r0, r1, f), gr);
+        ++i;
         pos += step;
         if (pos >= end) {
             if (!v.looping) {
@@ -121,19 +142,14 @@ void MixVoice(Voice& v, float* acc, std::size_t n) {
     v.position = pos;
 }
 
-void MixStream(PcmStream::State& s, float* acc, std::size_t n) {
+void MixStream(PcmStream::State& s, std::int32_t* acc, std::size_t n) {
     for (std::size_t i = 0; i < n && s.count > 0; ++i) {
         const std::int16_t* a = &s.ring[2 * s.head];
-        float l = a[0], r = a[1];
-        if (s.fraction && s.count > 1) {
-            const std::int16_t* b = &s.ring[2 * ((s.head + 1) % s.capacity)];
-            const float t = static_cast<float>(s.fraction) * (1.0f / 4294967296.0f);
-            l += (b[0] - l) * t;
-            r += (b[1] - r) * t;
-        }
+        const std::int16_t* b = s.count > 1 ? &s.ring[2 * ((s.head + 1) % s.capacity)] : a;
+        const int f = static_cast<int>(s.fraction >> 17);
         if (s.foreground) {
-            acc[2 * i] += l * s.gain;
-            acc[2 * i + 1] += r * s.gain;
+            acc[2 * i] += Scale(Blend(a[0], b[0], f), s.gain);
+            acc[2 * i + 1] += Scale(Blend(a[1], b[1], f), s.gain);
         }
         const std::uint64_t moved = static_cast<std::uint64_t>(s.fraction) + s.step;
         const std::size_t whole = std::min<std::size_t>(static_cast<std::size_t>(moved >> 32), s.count);
@@ -147,8 +163,8 @@ void MixStream(PcmStream::State& s, float* acc, std::size_t n) {
 }  // namespace
 
 void Mixer::Mix(std::int16_t* out, std::size_t frames) {
-    accumulator.assign(frames * 2, 0.0f);
-    float* acc = accumulator.data();
+    accumulator.assign(frames * 2, 0);
+    std::int32_t* acc = accumulator.data();
     for (Voice* v : voices) {
         if (!v->playing || v->primary || v->lost || !v->samples || v->samples->frames == 0) continue;
         const bool heard = (v->caps & DSBCAPS_GLOBALFOCUS) || v->device->foreground;
@@ -167,8 +183,7 @@ void Mixer::Mix(std::int16_t* out, std::size_t frames) {
     for (PcmStream::State* s : streams)
         if (!s->paused) MixStream(*s, acc, frames);
     for (std::size_t i = 0; i < frames * 2; ++i) {
-        const float x = std::clamp(acc[i], -32768.0f, 32767.0f);
-        out[i] = static_cast<std::int16_t>(std::lrint(x));
+        out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(acc[i], -32768, 32767));
     }
 }
 
@@ -270,7 +285,7 @@ std::uint64_t PcmStream::FramesPlayed() const {
 void PcmStream::SetVolume(LONG hundredthsOfDb) {
     if (!state_) return;
     std::lock_guard<std::mutex> hold(TheMixer().lock);
-    state_->gain = GainOf(hundredthsOfDb);
+    state_->gain = GainQ15(GainOf(hundredthsOfDb));
 }
 
 void PcmStream::SetPaused(bool paused) {

@@ -37,8 +37,8 @@ struct Voice {
     LONG volume = 0;
     LONG pan = 0;
     DWORD frequency = 0;  // 0: the format's rate
-    float gainLeft = 1.0f;
-    float gainRight = 1.0f;
+    int gainLeft = 32768;  // Q15
+    int gainRight = 32768;
     bool playing = false;
     bool looping = false;
     bool lost = false;
@@ -59,7 +59,7 @@ struct PcmStream::State {
     std::uint32_t fraction = 0;      // position between the head frame and the next, 0.32
     std::uint64_t step = 0;          // source frames per output frame, 32.32
     std::uint64_t played = 0;
-    float gain = 1.0f;
+    int gain = 32768;  // Q15
     bool paused = false;
     HWND window = nullptr;
     bool foreground = true;
@@ -69,7 +69,7 @@ struct Mixer {
     std::mutex lock;
     std::vector<Voice*> voices;
     std::vector<PcmStream::State*> streams;
-    std::vector<float> accumulator;
+    std::vector<std::int32_t> accumulator;
     bool opened = false;
     bool failed = false;
     bool nullDevice = false;
@@ -85,7 +85,9 @@ Mixer& TheMixer();
 // Opens the output once (the caller holds the lock); false when there is none.
 bool OpenOutput(Mixer& m);
 // 10^(v/2000): hundredths of a decibel as a linear gain; the minimum is silence.
-float GainOf(LONG hundredthsOfDb);
+double GainOf(LONG hundredthsOfDb);
+// A gain as the mixer applies it: 32768 is 1.
+int GainQ15(double gain);
 void UpdateGains(Voice& v);
 // The window layer reports focus changes so that buffers without global focus fall silent.
 void OnFocusChanged(HWND hwnd, bool foreground);
