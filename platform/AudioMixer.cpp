@@ -100,7 +100,19 @@ void MixVoice(Voice& v, std::int32_t* acc, std::size_t n) {
     const int gr = v.gainRight;
     std::uint64_t pos = v.position;
     std::size_t i = 0;
+    // A step of more than a frame can carry the position past the end in one go.
+    auto atEnd = [&]() {
+        if (pos < end) return false;
+        if (v.looping) {
+            pos %= end;
+            return false;
+        }
+        v.playing = false;
+        v.position = 0;
+        return true;
+    };
     while (i < n) {
+        if (atEnd()) return;
         if (pos < lastPair && step > 0) {
             // A run that never reaches the last frame: no end or wrap tests inside.
             std::size_t run = static_cast<std::size_t>((lastPair - pos - 1) / step + 1);
@@ -130,15 +142,8 @@ void MixVoice(Voice& v, std::int32_t* acc, std::size_t n) {
         acc[2 * i + 1] += Scale(Blend(r0, r1, f), gr);
         ++i;
         pos += step;
-        if (pos >= end) {
-            if (!v.looping) {
-                v.playing = false;
-                v.position = 0;
-                return;
-            }
-            pos %= end;
-        }
     }
+    if (atEnd()) return;
     v.position = pos;
 }
 

@@ -267,6 +267,31 @@ TEST_F(Mixer, PrimaryBufferTakesAFormatOnlyAtPriorityLevel) {
     EXPECT_EQ(primary->SetFormat(&f), DSERR_PRIOLEVELNEEDED);
 }
 
+TEST_F(Mixer, ASourceFasterThanTheOutputNeverReadsPastItsEnd) {
+    for (const DWORD rate : {112674u, 200000u, 45000u}) {
+        SCOPED_TRACE(rate);
+        for (const DWORD frames : {2u, 3u, 101u}) {
+            Buffer b = Make(Format(1, 16, rate), frames * 2);
+            std::vector<std::uint8_t> bytes(frames * 2, 0x10);
+            Fill(b.get(), bytes);
+            b->Play(0, 0, DSBPLAY_LOOPING);
+            for (int i = 0; i < 7; ++i) {
+                Pull(37);
+                DWORD play = 0;
+                b->GetCurrentPosition(&play, nullptr);
+                EXPECT_LT(play, frames * 2);
+            }
+            b->Stop();
+            b->SetCurrentPosition(0);
+            b->Play(0, 0, 0);
+            Pull(frames + 50);
+            DWORD status = 1;
+            b->GetStatus(&status);
+            EXPECT_EQ(status, 0u);
+        }
+    }
+}
+
 TEST_F(Mixer, PushedStreamPlaysWhatArrivesAndWaitsWhenDry) {
     platform::audio::PcmStream stream(44100, nullptr, 1000);
     ASSERT_TRUE(stream.Valid());
