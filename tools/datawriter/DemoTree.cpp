@@ -1,8 +1,8 @@
 #include "tools/datawriter/DemoTree.h"
 
+#include "tools/datawriter/SettingsWriter.h"
 #include "tools/datawriter/SoundFiles.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace datawriter {
@@ -64,6 +64,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
             return false;
         }
     }
+    if (!WriteDemoSettingsAndSaves(root, error)) return false;
     if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
     return true;
 }
