@@ -1,5 +1,6 @@
 #include "engine/OggStreamPlayer.h"
 
+#include "engine/CKZData.h"
 #include "engine/KZLog.h"
 #include "platform/Platform.h"
 
@@ -21,6 +22,13 @@ constexpr int kMaxDecodeErrors = 32;
 OggStreamPlayer::OggStreamPlayer() = default;
 
 OggStreamPlayer::~OggStreamPlayer() {
+    // A scene script can delete a player it never unregistered: the registry must never
+    // hold a freed player.
+    if (CKZData* registry = m_pRegistry) {
+        for (int i = 0; i < BGM_REGISTRY_SIZE; ++i)
+            if (registry->m_pBGM[i] == this) registry->UnregisterBGM(this);
+        m_pRegistry = nullptr;
+    }
     Release();
     m_bValid = false;
 }

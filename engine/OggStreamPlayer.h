@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+class CKZData;
+
 class OggStreamPlayer {
 public:
     OggStreamPlayer();
@@ -49,4 +51,7 @@ public:
     bool m_bFileOpen = false;
     bool m_bValid = false;
     bool m_bMuted = false;
+    // The game data that holds this player in its registry, set while it does; a player
+    // deleted while still registered takes itself out.
+    CKZData* m_pRegistry = nullptr;
 };

@@ -45,8 +45,9 @@ private:
 };
 
 namespace test {
-// Mix without any audio thread: nothing plays until a test pulls. Also chosen when
-// SDL_AUDIODRIVER is "dummy". Must come before the first device is created.
+// Mix without any audio thread: nothing plays until a test pulls. Also what a headless
+// run gets when a test says there is an audio device (platform/AudioProbe.h). Must come
+// before the first device is created.
 void UseNullDevice();
 bool IsNullDevice();
 // Mixes the next frames of the output (interleaved stereo) as the audio thread would.

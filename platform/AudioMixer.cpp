@@ -193,10 +193,19 @@ void Mixer::Mix(std::int16_t* out, std::size_t frames) {
 }
 
 bool OpenOutput(Mixer& m) {
+    if (m.forcedDevice == 0) return false;
+    if (m.forceNull) {
+        m.nullDevice = true;
+        m.opened = true;
+        return true;
+    }
     if (m.opened) return true;
     if (m.failed) return false;
+    // Headless runs have no sound card unless a test says there is one; it is then the
+    // null device.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (m.forceNull || (driver && std::strcmp(driver, "dummy") == 0)) {
+    if (platform::IsHeadless() || (driver && std::strcmp(driver, "dummy") == 0)) {
+        if (m.forcedDevice != 1) return false;
         m.nullDevice = true;
         m.opened = true;
         return true;

@@ -74,6 +74,7 @@ struct Mixer {
     bool failed = false;
     bool nullDevice = false;
     bool forceNull = false;
+    int forcedDevice = -1;  // a test's answer to "is there an audio device": -1 none, 0 no, 1 yes
     std::uint32_t sdlDevice = 0;
     int failedRestores = 0;
 

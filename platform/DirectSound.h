@@ -32,9 +32,6 @@ constexpr HRESULT DSERR_NODRIVER = MakeSoundResult(0x88780078);
 constexpr HRESULT DSERR_BUFFERLOST = MakeSoundResult(0x88780096);
 constexpr HRESULT DSERR_UNINITIALIZED = MakeSoundResult(0x887800AA);
 
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-
 // cooperative levels
 constexpr DWORD DSSCL_NORMAL = 1;
 constexpr DWORD DSSCL_PRIORITY = 2;
@@ -69,12 +66,6 @@ constexpr DWORD DSBFREQUENCY_MAX = 200000;
 constexpr DWORD DSBSIZE_MIN = 4;
 constexpr DWORD DSBSIZE_MAX = 0x0FFFFFFF;
 
-struct GUID {
-    DWORD Data1;
-    WORD Data2;
-    WORD Data3;
-    BYTE Data4[8];
-};
 inline constexpr GUID GUID_NULL{};
 inline constexpr GUID DS3DALG_DEFAULT{};
 
