@@ -6,9 +6,11 @@
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
 #include "engine/SettingsFile.h"
-#include "platform/AudioProbe.h"
+#include "engine/OggStreamPlayer.h"
+#include "platform/DirectSound.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -56,13 +58,19 @@ CKZData::CKZData() {
 }
 
 CKZData::~CKZData() {
+    // Players that outlive the game data must not reach back into it.
+    for (OggStreamPlayer* player : m_pBGM)
+        if (player) player->m_pRegistry = nullptr;
     ReloadKeysBeforeExit();
     SaveInitData();
     KZLog("[CKZData] Destructor.\n");
 }
 
 int CKZData::CheckSoundCard() {
-    m_bSoundCard = platform::AudioDeviceAvailable() ? 1 : 0;
+    // The same device creation every sound and music player makes, released at once.
+    IDirectSound* ds = nullptr;
+    m_bSoundCard = SUCCEEDED(DirectSoundCreate(nullptr, &ds, nullptr)) && ds ? 1 : 0;
+    if (ds) ds->Release();
     KZLog(m_bSoundCard ? "SoundCard Working..." : "Not Available SoundCard.");
     return m_bSoundCard;
 }
@@ -188,6 +196,7 @@ void CKZData::RegisterBGM(OggStreamPlayer* player) {
     for (auto& slot : m_pBGM) {
         if (!slot) {
             slot = player;
+            if (player) player->m_pRegistry = this;
             return;
         }
     }
@@ -199,6 +208,8 @@ void CKZData::UnregisterBGM(OggStreamPlayer* player) {
     for (auto& slot : m_pBGM) {
         if (slot == player) {
             slot = nullptr;
+            if (player && std::find(std::begin(m_pBGM), std::end(m_pBGM), player) == std::end(m_pBGM))
+                player->m_pRegistry = nullptr;
             return;
         }
     }

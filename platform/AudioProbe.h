@@ -3,12 +3,14 @@
 
 namespace platform {
 
-// True when an audio output device can be opened now (it is closed again at once).
-// Headless runs have no sound unless a test says otherwise.
+// True when the audio output can be opened (it stays open for the sounds to come): the
+// same answer every sound device creation gets. Headless runs have no sound unless a test
+// says otherwise; there the "yes" of a test is the null device of platform/Audio.h.
 bool AudioDeviceAvailable();
 
 namespace test {
-// -1: probe for real (the default); 0: no audio device; 1: an audio device is there.
+// -1: probe for real (the default); 0: no audio device (every device creation fails);
+// 1: an audio device is there.
 void SetAudioDeviceAvailable(int state);
 }  // namespace test
 

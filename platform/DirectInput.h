@@ -25,20 +25,10 @@ constexpr HRESULT DIERR_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 constexpr HRESULT DIERR_GENERIC = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT DIERR_DEVICENOTREG = static_cast<HRESULT>(0x80040154u);
 constexpr HRESULT DIERR_UNPLUGGED = static_cast<HRESULT>(0x80040209u);
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 
 constexpr DWORD DIRECTINPUT_VERSION = 0x0700;
 
 // ---------------------------------------------------------------- identifiers
-struct GUID {
-    std::uint32_t Data1;
-    std::uint16_t Data2;
-    std::uint16_t Data3;
-    std::uint8_t Data4[8];
-};
-using REFGUID = const GUID&;
-bool operator==(const GUID& a, const GUID& b);
 
 extern const GUID GUID_SysKeyboard;
 extern const GUID GUID_SysMouse;

@@ -51,7 +51,7 @@ MCIERROR Open(DWORD_PTR flags, DWORD_PTR param) {
     if (GetFileAttributesA(p->lpstrElementName) == INVALID_FILE_ATTRIBUTES) return MCIERR_FILE_NOT_FOUND;
     auto d = std::make_unique<MciDevice>();
     if (!d->player.Open(ResolvePath(p->lpstrElementName))) return MCIERR_INVALID_FILE;
-    if (d->player.HasSound()) d->player.SetAudioOut(MakeDeviceAudioOut());
+    if (d->player.HasSound()) d->player.SetAudioOut(MakeMixerAudioOut());
     d->id = g_nextId++;
     if (g_nextId == 0) g_nextId = 1;
     p->wDeviceID = d->id;

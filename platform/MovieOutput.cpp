@@ -1,8 +1,9 @@
 // The movie's outputs: its picture put on the game window's screen through the display
 // device (the game draws nothing while a movie plays), or, with no display device, drawn
-// into the window with a renderer of its own; its sound through an audio queue of its own.
+// into the window with a renderer of its own; its sound as a stream of the sound mixer.
 #include "platform/MovieOutput.h"
 
+#include "platform/Audio.h"
 #include "platform/DirectDraw.h"
 #include "platform/Platform.h"
 
@@ -62,24 +63,26 @@ private:
     int height_ = 0;
 };
 
-class DeviceAudioOut final : public MovieAudioOut {
+// Room for the sound the player keeps ahead of its clock and for the silence it puts in a
+// hole of the sound track.
+constexpr std::size_t kStreamFrames = 4 * 44100;
+
+class MixerAudioOut final : public MovieAudioOut {
 public:
-    explicit DeviceAudioOut(SDL_AudioDeviceID device) : device_(device) {}
-    ~DeviceAudioOut() override {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // Heard whether or not the game is in front, like the effects.
+    MixerAudioOut() : stream_(44100, nullptr, kStreamFrames) { stream_.SetPaused(true); }
+    bool Valid() const { return stream_.Valid(); }
     void Queue(const std::int16_t* samples, int frames) override {
-        SDL_QueueAudio(device_, samples, static_cast<Uint32>(frames) * 4);
+        stream_.Push(samples, static_cast<std::size_t>(frames));
     }
-    void Start() override { SDL_PauseAudioDevice(device_, 0); }
+    void Start() override { stream_.SetPaused(false); }
     void Stop() override {
-        SDL_PauseAudioDevice(device_, 1);
-        SDL_ClearQueuedAudio(device_);
+        stream_.SetPaused(true);
+        stream_.Clear();
     }
 
 private:
-    SDL_AudioDeviceID device_;
+    audio::PcmStream stream_;
 };
 
 }  // namespace
@@ -89,21 +92,10 @@ std::unique_ptr<MovieVideoOut> MakeWindowVideoOut(HWND hwnd) {
     return std::make_unique<WindowVideoOut>(hwnd);
 }
 
-std::unique_ptr<MovieAudioOut> MakeDeviceAudioOut() {
-    if (IsHeadless()) return nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    return std::make_unique<DeviceAudioOut>(device);
+std::unique_ptr<MovieAudioOut> MakeMixerAudioOut() {
+    auto out = std::make_unique<MixerAudioOut>();
+    if (!out->Valid()) return nullptr;
+    return out;
 }
 
 }  // namespace platform

@@ -30,7 +30,7 @@ public:
 // The picture in the window: on the screen of the display device that shows the window,
 // or, with none, through a renderer of its own (not when headless). Null for no window.
 std::unique_ptr<MovieVideoOut> MakeWindowVideoOut(HWND hwnd);
-// An SDL audio queue. Null when headless or when no audio device opens.
-std::unique_ptr<MovieAudioOut> MakeDeviceAudioOut();
+// A stream of the sound mixer. Null when there is no audio output.
+std::unique_ptr<MovieAudioOut> MakeMixerAudioOut();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Window classes, windows and the one thread's message queue, on SDL2.
 // SDL events become the window messages the game expects; mouse motion is dropped here,
 // since each message costs the main loop a pass without a frame.
+#include "platform/AudioMixer.h"
 #include "platform/PlatformState.h"
 
 #include <SDL.h>
@@ -95,10 +96,12 @@ void TranslateWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_MAXIMIZED: Post(w, WM_SIZE, SIZE_MAXIMIZED, size); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             w->foreground = true;
+            audio::OnFocusChanged(w, true);
             Post(w, WM_ACTIVATEAPP, 1, 0);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             w->foreground = false;
+            audio::OnFocusChanged(w, false);
             Post(w, WM_ACTIVATEAPP, 0, 0);
             break;
         case SDL_WINDOWEVENT_CLOSE: Post(w, WM_CLOSE, 0, 0); break;

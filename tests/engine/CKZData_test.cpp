@@ -3,6 +3,7 @@
 #include "engine/CKZEngine.h"
 #include "engine/CKZInput.h"
 #include "engine/Globals.h"
+#include "engine/OggStreamPlayer.h"
 #include "platform/AudioProbe.h"
 #include "tests/support/GameWindow.h"
 #include "tools/datawriter/SettingsWriter.h"
@@ -553,9 +554,10 @@ TEST_F(GameData, SavesThatCannotBeWrittenFailAndLeaveNoPartialFile) {
 TEST_F(GameData, WithoutASoundCardNothingIsRegistered) {
     CKZData& data = Start();
     ASSERT_EQ(data.m_bSoundCard, 0);  // headless
-    alignas(8) char players[2][8];
-    data.RegisterBGM(reinterpret_cast<OggStreamPlayer*>(players[0]));
-    data.RegisterSoundResource(reinterpret_cast<CKZSoundResource*>(players[1]));
+    OggStreamPlayer player;
+    alignas(8) char list[8];
+    data.RegisterBGM(&player);
+    data.RegisterSoundResource(reinterpret_cast<CKZSoundResource*>(list));
     for (auto* p : data.m_pBGM) EXPECT_EQ(p, nullptr);
     EXPECT_EQ(data.m_pSoundResource, nullptr);
 }
@@ -564,9 +566,11 @@ TEST_F(GameData, TheRegistryHoldsFourPlayersAndOneSoundList) {
     platform::test::SetAudioDeviceAvailable(1);
     CKZData& data = Start();
     ASSERT_EQ(data.m_bSoundCard, 1);
-    alignas(8) char objects[7][8];
+    // Registering tells a player where it is held, so the players are real ones.
+    OggStreamPlayer players[6];
     OggStreamPlayer* p[6];
-    for (int i = 0; i < 6; ++i) p[i] = reinterpret_cast<OggStreamPlayer*>(objects[i]);
+    for (int i = 0; i < 6; ++i) p[i] = &players[i];
+    alignas(8) char objects[7][8];
     for (int i = 0; i < 5; ++i) data.RegisterBGM(p[i]);  // the fifth finds no room
     EXPECT_EQ(std::vector<OggStreamPlayer*>(data.m_pBGM, data.m_pBGM + 4),
               (std::vector<OggStreamPlayer*>{p[0], p[1], p[2], p[3]}));

@@ -1,4 +1,5 @@
 // Movie devices through the media control commands, on the demo clip and a virtual clock.
+#include "platform/Audio.h"
 #include "tests/support/Headless.h"
 #include "tests/support/MovieClip.h"
 
@@ -238,6 +239,27 @@ TEST_F(Mci, ANewPlaySupersedesTheOneRunning) {
     EXPECT_EQ(seen[0].code, MCI_NOTIFY_SUPERSEDED);
     EXPECT_EQ(seen[1].code, MCI_NOTIFY_SUCCESSFUL);
     mciSendCommandA(id, MCI_CLOSE, 0, 0);
+}
+
+// Sum of magnitudes of what the mixer puts out over the next `frames` frames.
+long long MixedEnergy(std::size_t frames) {
+    long long e = 0;
+    for (const std::int16_t v : platform::audio::test::Pull(frames)) e += v < 0 ? -v : v;
+    return e;
+}
+
+TEST_F(Mci, TheSoundIsMixedWithTheGamesWhilePlayingAndStopsWithIt) {
+    platform::audio::test::UseNullDevice();  // a sound card, mixed only when the test pulls
+    const MCIDEVICEID id = OpenClip();
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(MixedEnergy(4410), 0);  // opened, not playing
+    ASSERT_EQ(PlayNotifying(id), 0u);
+    kztest::RunClock(300);
+    EXPECT_GT(MixedEnergy(4410), 4410 * 100);
+    ASSERT_EQ(mciSendCommandA(id, MCI_STOP, 0, 0), 0u);
+    kztest::RunClock(100);
+    EXPECT_EQ(MixedEnergy(4410), 0);  // what was queued ahead went with the stop
+    EXPECT_EQ(mciSendCommandA(id, MCI_CLOSE, 0, 0), 0u);
 }
 
 }  // namespace

@@ -2,10 +2,57 @@
 
 #include "tools/datawriter/DemoMovie.h"
 #include "tools/datawriter/SettingsWriter.h"
+#include "tools/datawriter/SoundFiles.h"
 
 #include <filesystem>
 
 namespace datawriter {
+
+namespace {
+
+// The screens' music and effects in Data/Media: a tune per screen and short blips in a
+// mix of wave formats (8- and 16-bit, mono and stereo, several rates).
+bool WriteMedia(const std::filesystem::path& media, std::string& error) {
+    const char* music[] = {"MA_BGM.ogg", "CS_BGM.ogg", "LD_BGM.ogg", "GO_BGM.ogg", "STAFF_BGM.ogg", "SC_BGM.ogg"};
+    int variation = 0;
+    for (const char* name : music) {
+        std::string ogg;
+        if (!EncodeOggVorbis(Tune(8.0, 44100, 2, variation++), 2, 44100, ogg, error, 0.2f)) return false;
+        if (!WriteBytes((media / name).string(), ogg)) {
+            error = std::string("cannot write ") + name;
+            return false;
+        }
+    }
+    struct Effect {
+        const char* name;
+        WaveSpec spec;
+        double frequency;
+        double seconds;
+    };
+    const Effect effects[] = {
+        {"MA_Start.wav", {2, 16, 44100}, 660.0, 0.40},    {"MA_Focus.wav", {1, 8, 11025}, 880.0, 0.08},
+        {"MA_SelectButton.wav", {1, 16, 22050}, 990.0, 0.12}, {"CS_Selected.wav", {1, 8, 22050}, 740.0, 0.10},
+        {"CS_Tavro.wav", {1, 16, 22050}, 330.0, 0.50},    {"CS_Bexil.wav", {1, 16, 22050}, 392.0, 0.50},
+        {"CS_Sorrin.wav", {1, 16, 22050}, 294.0, 0.50},   {"CS_Info.wav", {2, 8, 11025}, 523.0, 0.20},
+        {"CS_Focus.wav", {1, 16, 44100}, 1046.0, 0.15},   {"OP_Selected.wav", {1, 8, 11025}, 784.0, 0.08},
+        {"QZ_correct.wav", {2, 16, 22050}, 1318.0, 0.30}, {"QZ_incorrect.wav", {1, 16, 22050}, 196.0, 0.40},
+        {"STIN_GM_focus.wav", {1, 8, 22050}, 880.0, 0.06},
+    };
+    for (const Effect& e : effects) {
+        std::vector<float> samples = Tone(e.frequency, e.seconds, e.spec.rate, e.spec.channels, 0.6f);
+        // Fade out so the blip ends without a click.
+        const std::size_t frames = samples.size() / static_cast<std::size_t>(e.spec.channels);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] *= 1.0f - static_cast<float>(i / static_cast<std::size_t>(e.spec.channels)) / static_cast<float>(frames);
+        if (!WriteBytes((media / e.name).string(), WaveFile(e.spec, samples))) {
+            error = std::string("cannot write ") + e.name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool WriteDemoTree(const std::string& root, std::string& error) {
     namespace fs = std::filesystem;
@@ -19,6 +66,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
         }
     }
     if (!WriteDemoSettingsAndSaves(root, error)) return false;
+    if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieSpec{}, error)) return false;
     return true;
 }

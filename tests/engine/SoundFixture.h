@@ -1,0 +1,60 @@
+// A headless world with a game window, the null audio device and the volume globals at
+// full, for the effect, sound-list and music tests.
+#pragma once
+
+#include "engine/Globals.h"
+#include "platform/Audio.h"
+#include "tests/support/Headless.h"
+#include "tools/datawriter/SoundFiles.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kztest {
+
+inline LRESULT SoundTestProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+class SoundWorld : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        platform::audio::test::UseNullDevice();
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = &SoundTestProc;
+        wc.lpszClassName = "TAVRO00";
+        ASSERT_NE(RegisterClassA(&wc), 0);
+        hwnd = CreateWindowExA(0, "TAVRO00", "TAVRO", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        g_hWnd = hwnd;
+        g_nEffectVolume = 64;
+        g_nBgmVolume = 64;
+    }
+    void TearDown() override {
+        g_hWnd = nullptr;
+        Headless::TearDown();
+    }
+
+    // A wave file whose every sample is `value` (16-bit) or `value / 256 + 128` (8-bit).
+    void WriteConstantWave(const std::string& relative, const datawriter::WaveSpec& spec, std::int16_t value,
+                           int frames) {
+        std::string data;
+        for (int i = 0; i < frames * spec.channels; ++i) {
+            if (spec.bits == 8) {
+                data.push_back(static_cast<char>(value / 256 + 128));
+            } else {
+                char b[2];
+                std::memcpy(b, &value, 2);
+                data.append(b, 2);
+            }
+        }
+        WriteFile(relative, datawriter::RiffFile("WAVE", {{"fmt ", datawriter::FmtChunk(spec)}, {"data", data}}));
+    }
+
+    static std::vector<std::int16_t> Pull(std::size_t frames) { return platform::audio::test::Pull(frames); }
+
+    HWND hwnd = nullptr;
+};
+
+}  // namespace kztest
