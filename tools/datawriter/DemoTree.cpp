@@ -1,5 +1,7 @@
 #include "tools/datawriter/DemoTree.h"
 
+#include "tools/datawriter/DemoPictures.h"
+
 #include <filesystem>
 
 namespace datawriter {
@@ -15,6 +17,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
             return false;
         }
     }
+    if (!WriteDemoPictures(root, error)) return false;
     return true;
 }
 
