@@ -1,6 +1,8 @@
 #include "engine/CKZEngine.h"
 
 #include "engine/CCycle.h"
+#include "engine/CKZData.h"
+#include "engine/CKZInput.h"
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
 
@@ -30,8 +32,12 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
 
     // Services are created in the order display, input, data, cycle manager, and
     // initialised in the same order; each ends the process itself on a fatal failure.
+    m_pInput = new CKZInput();
+    m_pData = new CKZData();  // probes for a sound card
     m_pCycleManager = new CCycleManager();
 
+    m_pInput->Initialize(this, instance, hwnd);
+    m_pData->Init(this);  // looks key names up through the input device, ready by now
     m_pCycleManager->Init(this, hwnd);
 
     return CreateCycles();
@@ -59,4 +65,11 @@ void CKZEngine::Destroy() {
     DeleteCycles();
     delete m_pCycleManager;
     m_pCycleManager = nullptr;
+    // The game data writes the settings file with the key names of the input device,
+    // so the input goes after it.
+    delete m_pData;
+    m_pData = nullptr;
+    if (m_pInput) m_pInput->Destroy();
+    delete m_pInput;
+    m_pInput = nullptr;
 }

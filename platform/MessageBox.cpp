@@ -4,13 +4,15 @@
 
 #include <SDL.h>
 
-int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const char* t = text ? text : "";
     const char* c = caption ? caption : "";
     platform::State().messageBoxes.push_back({c, t, type});
 
     const UINT buttons = type & 0xF;
     const int defaultAnswer = buttons == MB_YESNO ? IDYES : IDOK;
+    if (!platform::IsHeadless() && platform::State().messageBoxPresenter)
+        return platform::State().messageBoxPresenter(owner, t, c, type);
     if (!platform::IsHeadless()) {
         SDL_MessageBoxButtonData data[2]{};
         int count = 0;
@@ -31,3 +33,7 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
     std::fprintf(stderr, "%s %s\n", c, t);
     return defaultAnswer;
 }
+
+namespace platform {
+void SetMessageBoxPresenter(MessageBoxPresenter presenter) { State().messageBoxPresenter = std::move(presenter); }
+}  // namespace platform

@@ -67,6 +67,12 @@ int VirtualKeyFromScancode(int sdlScancode, bool* extended = nullptr);
 bool StartProgram(const std::string& absolutePath, const std::vector<std::string>& args,
                   const std::string& workingFolder);
 
+// ---------------------------------------------------------------- message boxes
+// A program with its own toolkit (the key tool) shows MessageBoxA's boxes itself when there
+// is a display; boxes are recorded either way, and headless mode still only prints them.
+using MessageBoxPresenter = std::function<int(HWND owner, const char* text, const char* caption, UINT type)>;
+void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
 // ---------------------------------------------------------------- headless controls
 namespace test {
 // Replaces the monotonic clock with a virtual one that starts at 0 and moves only when a

@@ -58,6 +58,7 @@ struct PlatformState {
     bool videoFailed = false;
 
     std::vector<test::ShownMessageBox> messageBoxes;
+    MessageBoxPresenter messageBoxPresenter;
 };
 
 PlatformState& State();

@@ -232,6 +232,7 @@ void Reset() {
     s.idleHook = nullptr;
     s.sleepHook = nullptr;
     s.messageBoxes.clear();
+    s.messageBoxPresenter = nullptr;
     s.cursorCount = 0;
     s.virtualClock = false;
     s.virtualNanoseconds = 0;

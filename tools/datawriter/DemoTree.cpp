@@ -1,6 +1,7 @@
 #include "tools/datawriter/DemoTree.h"
 
 #include "tools/datawriter/DemoPictures.h"
+#include "tools/datawriter/SettingsWriter.h"
 
 #include <filesystem>
 
@@ -17,6 +18,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
             return false;
         }
     }
+    if (!WriteDemoSettingsAndSaves(root, error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
     return true;
 }
