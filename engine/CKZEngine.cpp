@@ -2,9 +2,14 @@
 
 #include "engine/CCycle.h"
 #include "engine/CKZData.h"
+#include "engine/CKZDirectDraw.h"
+#include "engine/CKZDisplay.h"
 #include "engine/CKZInput.h"
+#include "engine/CKZSurface.h"
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
+
+#include <cstdio>
 
 namespace {
 CKZEngine::CycleFactory g_cycleFactory = nullptr;
@@ -32,10 +37,12 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
 
     // Services are created in the order display, input, data, cycle manager, and
     // initialised in the same order; each ends the process itself on a fatal failure.
+    m_pDisplay = new CKZDisplay();
     m_pInput = new CKZInput();
     m_pData = new CKZData();  // probes for a sound card
     m_pCycleManager = new CCycleManager();
 
+    m_pDisplay->Init(hwnd, width, height, bpp, reserved, fullScreen);
     m_pInput->Initialize(this, instance, hwnd);
     m_pData->Init(this);  // looks key names up through the input device, ready by now
     m_pCycleManager->Init(this, hwnd);
@@ -45,6 +52,20 @@ int CKZEngine::Init(CGame* game, HINSTANCE instance, HWND hwnd, int width, int h
 
 void CKZEngine::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (m_pCycleManager) m_pCycleManager->OnMessage(hwnd, msg, wParam, lParam);
+    if (msg == WM_KEYDOWN && LOWORD(wParam) == VK_PAUSE) SaveScreenshot();
+}
+
+// The first free name "screenshot\SCREEN_0000.bmp" .. 9998 gets what is on the screen. The
+// folder is never made: without it the save fails and the game goes on.
+void CKZEngine::SaveScreenshot() {
+    char path[MAX_PATH];
+    bool found = false;
+    for (int n = 0; n < 9999 && !found; ++n) {
+        std::snprintf(path, sizeof path, "screenshot\\SCREEN_%04d.bmp", n);
+        found = GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
+    }
+    if (found && m_pDisplay && m_pDisplay->m_pDirectDraw && m_pDisplay->m_pDirectDraw->m_pPrimary)
+        m_pDisplay->m_pDirectDraw->m_pPrimary->SaveBMP(path);
 }
 
 int CKZEngine::CreateCycles() {
@@ -66,10 +87,12 @@ void CKZEngine::Destroy() {
     delete m_pCycleManager;
     m_pCycleManager = nullptr;
     // The game data writes the settings file with the key names of the input device,
-    // so the input goes after it.
+    // so the input goes after it; the display goes last.
     delete m_pData;
     m_pData = nullptr;
     if (m_pInput) m_pInput->Destroy();
     delete m_pInput;
     m_pInput = nullptr;
+    delete m_pDisplay;
+    m_pDisplay = nullptr;
 }

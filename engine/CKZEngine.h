@@ -27,6 +27,7 @@ public:
     int CreateCycles();
     void DeleteCycles();
     void Destroy();
+    void SaveScreenshot();
 
     CGame* m_pGame = nullptr;
     HINSTANCE m_hInstance = nullptr;
