@@ -1,10 +1,62 @@
 #include "engine/CKZImage.h"
 
+#include "engine/CKZSurface.h"
+
 #include <algorithm>
 #include <cstring>
 
 CKZImage::CKZImage() = default;
-CKZImage::~CKZImage() = default;
+CKZImage::~CKZImage() {
+    if (m_pSurface) m_pSurface->Release();
+}
+
+IDirectDrawSurface7* CKZImage::Load(IDirectDraw7* dd, std::size_t size, const BYTE* bytes, int memoryMode) {
+    if (!dd || !bytes || !Decode(size, bytes)) return nullptr;
+    return DrawToSurface(dd, memoryMode);
+}
+
+bool CKZImage::CreateSurface(IDirectDraw7* dd, int memoryMode) {
+    DDSURFACEDESC2 desc{};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    desc.dwWidth = static_cast<DWORD>(m_nWidth);
+    desc.dwHeight = static_cast<DWORD>(m_nHeight);
+    desc.ddsCaps.dwCaps = CKZSurface::MemoryCaps(memoryMode);
+    if (m_pSurface) m_pSurface->Release();
+    m_pSurface = nullptr;
+    return dd->CreateSurface(&desc, &m_pSurface, nullptr) == DD_OK && m_pSurface;
+}
+
+IDirectDrawSurface7* CKZImage::DrawToSurface(IDirectDraw7* dd, int memoryMode) {
+    bool drawn = false;
+    if (CreateSurface(dd, memoryMode)) {
+        DDSURFACEDESC2 desc{};
+        desc.dwSize = sizeof desc;
+        if (m_pSurface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr) == DD_OK) {
+            const DDPIXELFORMAT& f = desc.ddpfPixelFormat;
+            const platform::DibTarget target{desc.lpSurface,
+                                             desc.lPitch,
+                                             static_cast<int>(desc.dwWidth),
+                                             static_cast<int>(desc.dwHeight),
+                                             static_cast<int>(f.dwRGBBitCount),
+                                             f.dwRBitMask,
+                                             f.dwGBitMask,
+                                             f.dwBBitMask};
+            drawn = DrawTo(target);
+            m_pSurface->Unlock(nullptr);
+        }
+    }
+    m_Pixels.clear();
+    m_Pixels.shrink_to_fit();
+    m_pBitmapInfo.reset();
+    IDirectDrawSurface7* surface = m_pSurface;
+    m_pSurface = nullptr;
+    if (!drawn && surface) {
+        surface->Release();
+        surface = nullptr;
+    }
+    return surface;
+}
 
 bool CKZImage::SetSize(std::int64_t width, std::int64_t height, int bitsPerPixel) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Dib.h"
+#include "platform/DirectDraw.h"
 
 #include <cstddef>
 #include <memory>
@@ -37,6 +38,11 @@ public:
     // Every size, count and offset in it is checked against the file and the buffers first.
     virtual bool Decode(std::size_t size, const BYTE* bytes) = 0;
 
+    // Decodes the file and draws the picture into a new width x height surface in the memory
+    // mode (0 video, 1 system, other: either): the surface, owned by the caller, or none.
+    // Pixels and bitmap information are freed either way.
+    IDirectDrawSurface7* Load(IDirectDraw7* dd, std::size_t size, const BYTE* bytes, int memoryMode);
+
     // Draws the decoded picture into surface memory: through the colour conversion of a DIB,
     // or, for pictures already in the surface's format, row by row as stored. False when the
     // drawing fails.
@@ -59,6 +65,11 @@ protected:
     void BuildBitmapInfo();
     std::size_t RowSize() const { return m_nRowSize; }
     BYTE* Row(int y) { return m_Pixels.data() + static_cast<std::size_t>(y) * m_nRowSize; }
+    // A new off-screen surface of the picture's size in the memory mode; false when none is made.
+    bool CreateSurface(IDirectDraw7* dd, int memoryMode);
+    // Draws the picture into the new surface and frees pixels and bitmap information: the
+    // surface, or none (and the surface released) when drawing fails.
+    IDirectDrawSurface7* DrawToSurface(IDirectDraw7* dd, int memoryMode);
 
     std::unique_ptr<BITMAPINFO> m_pBitmapInfo;
     int m_nWidth = 0;
@@ -69,6 +80,7 @@ protected:
     // The rows hold 16-bit pixels in the surface's format, copied in the order they are
     // stored (bit-field BMPs).
     int m_bRawRows = 0;
+    IDirectDrawSurface7* m_pSurface = nullptr;  // handed to the caller
 
 private:
     std::size_t m_nRowSize = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/CKZImage.h"
+#include "platform/DirectDraw.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,20 @@ public:
 
     CKZImageLoader() = default;
     virtual ~CKZImageLoader();
+
+    // Reads the whole file at a Windows-style path and decodes it into a new surface in the
+    // memory mode: the surface (the caller owns it), or none when the file cannot be read
+    // whole or decoded. Image type 0 recognises the format by content.
+    IDirectDrawSurface7* LoadFile(IDirectDraw7* dd, const char* path, int memoryMode, int imageType);
+    // The same for a file held in memory. An unrecognised file leaves the debugger line
+    // "Unsupported Image type.".
+    IDirectDrawSurface7* LoadFromMemory(IDirectDraw7* dd, DWORD size, const BYTE* bytes, int memoryMode,
+                                        int imageType);
+    // A new width x height surface with 16-bit pixels copied as they are, rows packed one
+    // after another (they must already be in the surface's format); none when it cannot be
+    // made or locked.
+    IDirectDrawSurface7* CreateSurfaceFromPixels(IDirectDraw7* dd, int width, int height, const WORD* pixels,
+                                                 int memoryMode);
 
     // The format of a file by its first 256 and last 64 bytes: KZIMAGE_TGA (with the
     // version 2 footer), KZIMAGE_BMP, KZIMAGE_PSD, KZIMAGE_PCX (version 5, run-length) or
