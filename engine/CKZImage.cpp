@@ -15,16 +15,23 @@ IDirectDrawSurface7* CKZImage::Load(IDirectDraw7* dd, std::size_t size, const BY
     return DrawToSurface(dd, memoryMode);
 }
 
-bool CKZImage::CreateSurface(IDirectDraw7* dd, int memoryMode) {
+IDirectDrawSurface7* CKZImage::NewSurface(IDirectDraw7* dd, int width, int height, int memoryMode) {
+    if (!dd || width <= 0 || height <= 0) return nullptr;
     DDSURFACEDESC2 desc{};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = static_cast<DWORD>(m_nWidth);
-    desc.dwHeight = static_cast<DWORD>(m_nHeight);
+    desc.dwWidth = static_cast<DWORD>(width);
+    desc.dwHeight = static_cast<DWORD>(height);
     desc.ddsCaps.dwCaps = CKZSurface::MemoryCaps(memoryMode);
+    IDirectDrawSurface7* surface = nullptr;
+    if (dd->CreateSurface(&desc, &surface, nullptr) != DD_OK) return nullptr;
+    return surface;
+}
+
+bool CKZImage::CreateSurface(IDirectDraw7* dd, int memoryMode) {
     if (m_pSurface) m_pSurface->Release();
-    m_pSurface = nullptr;
-    return dd->CreateSurface(&desc, &m_pSurface, nullptr) == DD_OK && m_pSurface;
+    m_pSurface = NewSurface(dd, m_nWidth, m_nHeight, memoryMode);
+    return m_pSurface != nullptr;
 }
 
 IDirectDrawSurface7* CKZImage::DrawToSurface(IDirectDraw7* dd, int memoryMode) {

@@ -43,6 +43,9 @@ public:
     // Pixels and bitmap information are freed either way.
     IDirectDrawSurface7* Load(IDirectDraw7* dd, std::size_t size, const BYTE* bytes, int memoryMode);
 
+    // A new width x height off-screen surface in the memory mode, or none.
+    static IDirectDrawSurface7* NewSurface(IDirectDraw7* dd, int width, int height, int memoryMode);
+
     // Draws the decoded picture into surface memory: through the colour conversion of a DIB,
     // or, for pictures already in the surface's format, row by row as stored. False when the
     // drawing fails.

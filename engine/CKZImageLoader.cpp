@@ -6,7 +6,6 @@
 #include "engine/CKZImagePCX.h"
 #include "engine/CKZImagePSD.h"
 #include "engine/CKZImageTGA.h"
-#include "engine/CKZSurface.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,15 +59,9 @@ IDirectDrawSurface7* CKZImageLoader::LoadFromMemory(IDirectDraw7* dd, DWORD size
 
 IDirectDrawSurface7* CKZImageLoader::CreateSurfaceFromPixels(IDirectDraw7* dd, int width, int height,
                                                              const WORD* pixels, int memoryMode) {
-    if (!dd || !pixels || width <= 0 || height <= 0) return nullptr;
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
-    desc.ddsCaps.dwCaps = CKZSurface::MemoryCaps(memoryMode);
-    IDirectDrawSurface7* surface = nullptr;
-    if (dd->CreateSurface(&desc, &surface, nullptr) != DD_OK || !surface) return nullptr;
+    if (!pixels) return nullptr;
+    IDirectDrawSurface7* surface = CKZImage::NewSurface(dd, width, height, memoryMode);
+    if (!surface) return nullptr;
     DDSURFACEDESC2 locked{};
     locked.dwSize = sizeof locked;
     // The words go in unconverted, so only a 16-bit surface can take them.

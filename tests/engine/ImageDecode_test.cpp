@@ -16,15 +16,6 @@ namespace {
 using Quantise = std::function<std::uint32_t(std::uint32_t)>;
 
 std::uint32_t Exact(std::uint32_t c) { return c; }
-// 5 bits a channel, widened again by repeating the top bits (BMP 5-5-5 through the DIB).
-std::uint32_t Widened555(std::uint32_t c) {
-    std::uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const std::uint32_t v = (c >> (shift + 3)) & 0x1F;
-        out |= ((v << 3) | (v >> 2)) << shift;
-    }
-    return out;
-}
 // 5 bits a channel, moved to the top (the Targa decoder's own widening).
 std::uint32_t Shifted555(std::uint32_t c) { return c & 0xF8F8F8; }
 

@@ -21,15 +21,6 @@ protected:
     CKZDirectDraw dd;
 };
 
-std::uint32_t Widened555(std::uint32_t c) {
-    std::uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const std::uint32_t v = (c >> (shift + 3)) & 0x1F;
-        out |= ((v << 3) | (v >> 2)) << shift;
-    }
-    return out;
-}
-
 // Flat 8 x 8 blocks, so a JPEG keeps its colours away from the block edges.
 Picture Blocks() {
     return datawriter::MakePicture(24, 16, [](int x, int y) -> std::uint32_t {

@@ -57,6 +57,16 @@ inline std::vector<std::uint16_t> Pixels565(const CKZImage& image) {
     return px;
 }
 
+// 5 bits a channel, widened again by repeating the top bits (a 5-5-5 DIB drawn into any format).
+inline std::uint32_t Widened555(std::uint32_t c) {
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const std::uint32_t v = (c >> (shift + 3)) & 0x1F;
+        out |= ((v << 3) | (v >> 2)) << shift;
+    }
+    return out;
+}
+
 inline std::uint16_t To565(std::uint32_t c) {
     return static_cast<std::uint16_t>(((c >> 19) & 0x1F) << 11 | ((c >> 10) & 0x3F) << 5 | ((c >> 3) & 0x1F));
 }
