@@ -199,13 +199,14 @@ bool OpenOutput(Mixer& m) {
         m.opened = true;
         return true;
     }
-    if (m.opened) return true;
-    if (m.failed) return false;
     // Headless runs have no sound card unless a test says there is one; it is then the
     // null device.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
-    if (platform::IsHeadless() || (driver && std::strcmp(driver, "dummy") == 0)) {
-        if (m.forcedDevice != 1) return false;
+    const bool headless = platform::IsHeadless() || (driver && std::strcmp(driver, "dummy") == 0);
+    if (headless && m.forcedDevice != 1) return false;
+    if (m.opened) return true;
+    if (m.failed) return false;
+    if (headless) {
         m.nullDevice = true;
         m.opened = true;
         return true;

@@ -1,6 +1,7 @@
 #include "platform/AudioProbe.h"
 
 #include "platform/AudioMixer.h"
+#include "platform/Platform.h"
 
 namespace platform {
 
@@ -12,6 +13,17 @@ bool AudioDeviceAvailable() {
 }
 
 namespace test {
+namespace {
+// After a reset the probe asks the machine again (headless: no sound card).
+const bool g_forgetsForcedDevice = (AddResetHook([] {
+                                        audio::Mixer& m = audio::TheMixer();
+                                        std::lock_guard<std::mutex> hold(m.lock);
+                                        m.forcedDevice = -1;
+                                        m.forceNull = false;
+                                    }),
+                                    true);
+}  // namespace
+
 void SetAudioDeviceAvailable(int state) {
     audio::Mixer& m = audio::TheMixer();
     std::lock_guard<std::mutex> hold(m.lock);

@@ -53,9 +53,21 @@ struct InputState {
     bool joystickSubsystem = false;
 };
 
+void ForgetInput();
+
 InputState& Input() {
     static InputState s;
+    static const bool registered = (platform::AddResetHook(&ForgetInput), true);
+    (void)registered;
     return s;
+}
+
+// Tests start from no keys, no buttons and no joysticks.
+void ForgetInput() {
+    auto& s = Input();
+    for (auto& j : s.joysticks)
+        if (j.sdl) SDL_JoystickClose(j.sdl);
+    s = InputState{};
 }
 
 Joystick* FindJoystick(int id) {

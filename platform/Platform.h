@@ -74,6 +74,10 @@ using MessageBoxPresenter = std::function<int(HWND owner, const char* text, cons
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // ---------------------------------------------------------------- headless controls
+// A module that keeps state of its own (devices, the mixer) registers how to forget it, so
+// that test::Reset brings back a fresh platform however many tests one process runs.
+void AddResetHook(void (*hook)());
+
 namespace test {
 // Replaces the monotonic clock with a virtual one that starts at 0 and moves only when a
 // test advances it or the game sleeps. Sleep(0) moves it by the yield quantum.

@@ -307,6 +307,10 @@ BOOL CreateDirectoryA(LPCSTR path, void* security);
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 [[noreturn]] void ExitProcess(UINT exitCode);
 
+// Text for a debugger. Nothing listens here; with KZ_DEBUG_OUTPUT set in the environment
+// it goes to stderr.
+void OutputDebugStringA(LPCSTR text);
+
 // The program's own module; the game never has another.
 HINSTANCE GetModuleHandleA(LPCSTR moduleName);
 

@@ -208,6 +208,15 @@ void RaiseLocalWindow(WindowObject* w, bool maximise) {
     SDL_RaiseWindow(w->sdl);
 }
 
+namespace {
+std::vector<void (*)()>& ResetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+}  // namespace
+
+void AddResetHook(void (*hook)()) { ResetHooks().push_back(hook); }
+
 namespace test {
 
 void SetIdleHook(std::function<void()> hook) { State().idleHook = std::move(hook); }
@@ -223,6 +232,7 @@ int WindowCount() {
 
 void Reset() {
     CloseAllMovies();
+    for (auto hook : ResetHooks()) hook();
     auto& s = State();
     for (auto& w : s.windows) {
         if (w->sdl) SDL_DestroyWindow(w->sdl);

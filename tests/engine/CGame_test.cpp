@@ -78,6 +78,7 @@ protected:
         CKZEngine::SetCycleFactory(&MakeLoopCycle);
     }
     void TearDown() override {
+        CKZEngine::SetCycleFactory(nullptr);  // later tests in this process get plain cycles
         g_rec = nullptr;
         Headless::TearDown();
     }
