@@ -275,6 +275,14 @@ public:
 // The device's creation call (default driver only).
 HRESULT DirectDrawCreate(void* driver, IDirectDraw** out, void* outer);
 
+namespace platform {
+// Draws an RGB565 picture of width x height into `destination` (the window's client
+// coordinates; it may reach past the edges) on the screen of the display device that shows
+// this window, then shows the screen: how a movie playing into the game window is seen.
+// False when no display device with a 16-bit screen shows the window.
+bool ShowPictureOnScreen(HWND hwnd, const std::uint16_t* pixels, int width, int height, const RECT& destination);
+}  // namespace platform
+
 namespace platform::test {
 // What the display should refuse, so that tests reach the device's failure paths.
 struct DisplayFaults {

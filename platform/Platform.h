@@ -106,6 +106,17 @@ void InjectFocus(HWND hwnd, bool gained);
 void InjectClose(HWND hwnd);
 // How many windows of ours exist now.
 int WindowCount();
+// What an open movie device is doing. False when no device has that id.
+struct MovieStatus {
+    HWND window = nullptr;      // where its picture goes
+    RECT destination{};         // {left, top, right, bottom} in that window's client area
+    bool playing = false;
+    double position = 0;        // seconds into the movie
+    int picturesShown = 0;
+    double shownTime = -1;      // movie time of the picture on show, -1 before the first
+    long long soundFrames = 0;  // sound decoded for output so far, in 44100 Hz frames
+};
+bool GetMovieStatus(UINT deviceId, MovieStatus* status);
 }  // namespace test
 
 }  // namespace platform

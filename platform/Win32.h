@@ -229,6 +229,73 @@ DWORD timeGetTime();
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
 
+// ---------------------------------------------------------------- media control (movies)
+// One device type is known: "AVIVideo", a movie file played into a rectangle of a window.
+// Commands return 0 or an MCIERR_ code. A play with MCI_NOTIFY posts MM_MCINOTIFY to the
+// callback window when it ends (MCI_NOTIFY_SUCCESSFUL) or is interrupted (MCI_NOTIFY_ABORTED,
+// or MCI_NOTIFY_SUPERSEDED by a newer notifying play); lParam is the device id. Closing a
+// device withdraws its notifications still waiting in the queue. Playback runs while the
+// game thread is in its message loop (PeekMessageA, GetMessageA).
+using DWORD_PTR = std::uintptr_t;
+using MCIDEVICEID = UINT;
+using MCIERROR = DWORD;
+
+constexpr UINT MCI_OPEN = 0x0803;
+constexpr UINT MCI_CLOSE = 0x0804;
+constexpr UINT MCI_PLAY = 0x0806;
+constexpr UINT MCI_STOP = 0x0808;
+constexpr UINT MCI_WINDOW = 0x0841;
+constexpr UINT MCI_PUT = 0x0842;
+
+constexpr DWORD MCI_NOTIFY = 0x00000001;
+constexpr DWORD MCI_OPEN_ELEMENT = 0x00000200;
+constexpr DWORD MCI_OPEN_TYPE = 0x00002000;
+constexpr DWORD MCI_DGV_RECT = 0x00010000;             // MCI_PUT: rc holds left, top, width, height
+constexpr DWORD MCI_DGV_PUT_DESTINATION = 0x00040000;
+constexpr DWORD MCI_DGV_WINDOW_HWND = 0x00010000;
+
+constexpr WPARAM MCI_NOTIFY_SUCCESSFUL = 0x0001;
+constexpr WPARAM MCI_NOTIFY_SUPERSEDED = 0x0002;
+constexpr WPARAM MCI_NOTIFY_ABORTED = 0x0004;
+
+constexpr MCIERROR MCIERR_INVALID_DEVICE_ID = 257;
+constexpr MCIERROR MCIERR_UNRECOGNIZED_COMMAND = 261;
+constexpr MCIERROR MCIERR_INVALID_DEVICE_NAME = 263;
+constexpr MCIERROR MCIERR_OUTOFRANGE = 264;
+constexpr MCIERROR MCIERR_MISSING_PARAMETER = 273;
+constexpr MCIERROR MCIERR_FILE_NOT_FOUND = 275;
+constexpr MCIERROR MCIERR_INVALID_FILE = 296;
+
+struct MCI_GENERIC_PARMS {
+    DWORD_PTR dwCallback;
+};
+struct MCI_PLAY_PARMS {
+    DWORD_PTR dwCallback;
+    DWORD dwFrom;
+    DWORD dwTo;
+};
+struct MCI_DGV_OPEN_PARMSA {
+    DWORD_PTR dwCallback;
+    MCIDEVICEID wDeviceID;
+    LPCSTR lpstrDeviceType;
+    LPCSTR lpstrElementName;
+    LPCSTR lpstrAlias;
+    DWORD dwStyle;
+    HWND hWndParent;
+};
+struct MCI_DGV_RECT_PARMS {
+    DWORD_PTR dwCallback;
+    RECT rc;
+};
+struct MCI_DGV_WINDOW_PARMSA {
+    DWORD_PTR dwCallback;
+    HWND hWnd;
+    UINT nCmdShow;
+    LPCSTR lpstrText;
+};
+
+MCIERROR mciSendCommandA(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWORD_PTR param);
+
 // ---------------------------------------------------------------- files and process
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;

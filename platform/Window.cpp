@@ -231,6 +231,7 @@ int WindowCount() {
 }
 
 void Reset() {
+    CloseAllMovies();
     for (auto hook : ResetHooks()) hook();
     auto& s = State();
     for (auto& w : s.windows) {
@@ -441,6 +442,7 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+    platform::ServiceMovies();  // playing movies move on while the game reads its messages
     auto& q = State().queue;
     if (q.empty()) platform::PumpEvents();
     for (auto it = q.begin(); it != q.end(); ++it) {

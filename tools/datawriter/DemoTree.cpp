@@ -1,5 +1,6 @@
 #include "tools/datawriter/DemoTree.h"
 
+#include "tools/datawriter/DemoMovie.h"
 #include "tools/datawriter/DemoPictures.h"
 #include "tools/datawriter/SettingsWriter.h"
 #include "tools/datawriter/SoundFiles.h"
@@ -68,6 +69,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     if (!WriteDemoSettingsAndSaves(root, error)) return false;
     if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
+    if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieSpec{}, error)) return false;
     return true;
 }
 
