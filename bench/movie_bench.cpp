@@ -31,10 +31,10 @@ const std::string& ClipPath() {
         char pattern[] = "/tmp/kzbench.XXXXXX";
         if (::mkdtemp(pattern)) clip.folder = pattern;
         clip.path = (clip.folder.empty() ? std::string("/tmp") : clip.folder) + "/LOGO.mpg";
-        datawriter::MovieSpec spec;
-        spec.seconds = kClipSeconds;
+        datawriter::MovieShape shape;
+        shape.seconds = kClipSeconds;
         std::string error;
-        if (!datawriter::WriteDemoMovie(clip.path, spec, error)) std::fprintf(stderr, "%s\n", error.c_str());
+        if (!datawriter::WriteDemoMovie(clip.path, shape, error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
     return clip.path;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 using datawriter::WaveDefect;
-using datawriter::WaveSpec;
+using datawriter::WaveShape;
 using platform::audio::test::PlayingBuffers;
 
 class Effects : public kztest::SoundWorld {};
@@ -81,16 +81,16 @@ TEST_F(Effects, ALowerVolumeLowersEveryCopy) {
 
 TEST_F(Effects, FormatsAreResampledToTheOutput) {
     struct Case {
-        WaveSpec spec;
+        WaveShape shape;
         std::int16_t value;
     };
     const Case cases[] = {{{1, 8, 11025}, 64 * 256}, {{2, 8, 22050}, -32 * 256}, {{1, 16, 32000}, 12345},
                           {{2, 16, 48000}, -2000}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spec.bits << " bits " << c.spec.channels << " channels " << c.spec.rate);
-        WriteConstantWave("fx.wav", c.spec, c.value, c.spec.rate / 10);
+        SCOPED_TRACE(testing::Message() << c.shape.bits << " bits " << c.shape.channels << " channels " << c.shape.rate);
+        WriteConstantWave("fx.wav", c.shape, c.value, c.shape.rate / 10);
         KZSound sound("fx.wav", hwnd, 49);
-        EXPECT_EQ(sound.m_dwSampleRate, static_cast<DWORD>(c.spec.rate));
+        EXPECT_EQ(sound.m_dwSampleRate, static_cast<DWORD>(c.shape.rate));
         sound.Play(64, 0);
         const auto out = Pull(4410 + 200);
         EXPECT_EQ(out[2000], c.value);

@@ -37,11 +37,11 @@ protected:
     }
 
     // A wave file whose every sample is `value` (16-bit) or `value / 256 + 128` (8-bit).
-    void WriteConstantWave(const std::string& relative, const datawriter::WaveSpec& spec, std::int16_t value,
+    void WriteConstantWave(const std::string& relative, const datawriter::WaveShape& shape, std::int16_t value,
                            int frames) {
         std::string data;
-        for (int i = 0; i < frames * spec.channels; ++i) {
-            if (spec.bits == 8) {
+        for (int i = 0; i < frames * shape.channels; ++i) {
+            if (shape.bits == 8) {
                 data.push_back(static_cast<char>(value / 256 + 128));
             } else {
                 char b[2];
@@ -49,7 +49,7 @@ protected:
                 data.append(b, 2);
             }
         }
-        WriteFile(relative, datawriter::RiffFile("WAVE", {{"fmt ", datawriter::FmtChunk(spec)}, {"data", data}}));
+        WriteFile(relative, datawriter::RiffFile("WAVE", {{"fmt ", datawriter::FmtChunk(shape)}, {"data", data}}));
     }
 
     static std::vector<std::int16_t> Pull(std::size_t frames) { return platform::audio::test::Pull(frames); }

@@ -14,11 +14,11 @@
 namespace kztest {
 
 // Writes the clip at `relative` (slashes) below the current folder, making its folders.
-inline void WriteClip(const std::string& relative, const datawriter::MovieSpec& spec = {}) {
+inline void WriteClip(const std::string& relative, const datawriter::MovieShape& shape = {}) {
     const auto folder = std::filesystem::path(relative).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);
     std::string error;
-    ASSERT_TRUE(datawriter::WriteDemoMovie(relative, spec, error)) << error;
+    ASSERT_TRUE(datawriter::WriteDemoMovie(relative, shape, error)) << error;
 }
 
 // A window with a client area of width x height whose procedure is `proc` (none: ignored).

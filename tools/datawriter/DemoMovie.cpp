@@ -109,13 +109,13 @@ void FillSound(AVFrame* f, long long first, long long total) {
 
 }  // namespace
 
-bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std::string& error) {
+bool EncodeDemoMovie(const MovieShape& shape, std::vector<unsigned char>& out, std::string& error) {
     auto fail = [&error](const char* what) {
         error = std::string("demo movie: ") + what;
         return false;
     };
-    if (spec.width < 16 || spec.height < 16 || spec.width % 2 || spec.height % 2 || spec.framesPerSecond < 1 ||
-        spec.seconds <= 0)
+    if (shape.width < 16 || shape.height < 16 || shape.width % 2 || shape.height % 2 || shape.framesPerSecond < 1 ||
+        shape.seconds <= 0)
         return fail("bad size, rate or length");
     av_log_set_level(AV_LOG_FATAL);
     Encoder e;
@@ -125,10 +125,10 @@ bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std
 
     const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
     if (!videoCodec || !(e.video = avcodec_alloc_context3(videoCodec))) return fail("no MPEG-1 video encoder");
-    e.video->width = spec.width;
-    e.video->height = spec.height;
-    e.video->time_base = AVRational{1, spec.framesPerSecond};
-    e.video->framerate = AVRational{spec.framesPerSecond, 1};
+    e.video->width = shape.width;
+    e.video->height = shape.height;
+    e.video->time_base = AVRational{1, shape.framesPerSecond};
+    e.video->framerate = AVRational{shape.framesPerSecond, 1};
     e.video->pix_fmt = AV_PIX_FMT_YUV420P;
     e.video->bit_rate = 1'000'000;
     e.video->gop_size = 12;
@@ -138,7 +138,7 @@ bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std
     if (avcodec_open2(e.video, videoCodec, nullptr) < 0 || !(e.videoStream = AddStream(e.format, e.video)))
         return fail("cannot start the picture encoder");
 
-    if (spec.sound) {
+    if (shape.sound) {
         const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_MP2);
         if (!audioCodec || !(e.audio = avcodec_alloc_context3(audioCodec))) return fail("no MPEG audio encoder");
         e.audio->sample_fmt = AV_SAMPLE_FMT_S16;
@@ -157,8 +157,8 @@ bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std
     e.sound = av_frame_alloc();
     if (!e.packet || !e.picture || !e.sound) return fail("out of memory");
     e.picture->format = AV_PIX_FMT_YUV420P;
-    e.picture->width = spec.width;
-    e.picture->height = spec.height;
+    e.picture->width = shape.width;
+    e.picture->height = shape.height;
     if (av_frame_get_buffer(e.picture, 0) < 0) return fail("out of memory");
     if (e.audio) {
         e.sound->format = AV_SAMPLE_FMT_S16;
@@ -172,13 +172,13 @@ bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std
     if (avio_open_dyn_buf(&e.format->pb) < 0) return fail("out of memory");
     if (avformat_write_header(e.format, nullptr) < 0) return fail("cannot write the stream header");
 
-    const int pictures = static_cast<int>(std::lround(spec.seconds * spec.framesPerSecond));
-    const long long samples = e.audio ? std::llround(spec.seconds * kSoundRate) : 0;
+    const int pictures = static_cast<int>(std::lround(shape.seconds * shape.framesPerSecond));
+    const long long samples = e.audio ? std::llround(shape.seconds * kSoundRate) : 0;
     int nextPicture = 0;
     long long nextSample = 0;
     // Pictures and sound are handed over in time order, so the muxer can interleave them.
     while (nextPicture < pictures || nextSample < samples) {
-        const double tp = static_cast<double>(nextPicture) / spec.framesPerSecond;
+        const double tp = static_cast<double>(nextPicture) / shape.framesPerSecond;
         const double ts = static_cast<double>(nextSample) / kSoundRate;
         if (nextPicture < pictures && (nextSample >= samples || tp <= ts)) {
             if (av_frame_make_writable(e.picture) < 0) return fail("out of memory");
@@ -206,9 +206,9 @@ bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std
     return true;
 }
 
-bool WriteDemoMovie(const std::string& path, const MovieSpec& spec, std::string& error) {
+bool WriteDemoMovie(const std::string& path, const MovieShape& shape, std::string& error) {
     std::vector<unsigned char> bytes;
-    if (!EncodeDemoMovie(spec, bytes, error)) return false;
+    if (!EncodeDemoMovie(shape, bytes, error)) return false;
     if (!platform::WriteFileAtomic(path, bytes.data(), bytes.size())) {
         error = "cannot write " + path;
         return false;

@@ -7,7 +7,7 @@
 
 namespace datawriter {
 
-struct MovieSpec {
+struct MovieShape {
     int width = 320;
     int height = 240;
     int framesPerSecond = 25;
@@ -16,8 +16,8 @@ struct MovieSpec {
 };
 
 // Encodes the clip into `out`. False on failure, with the reason in `error`.
-bool EncodeDemoMovie(const MovieSpec& spec, std::vector<unsigned char>& out, std::string& error);
+bool EncodeDemoMovie(const MovieShape& shape, std::vector<unsigned char>& out, std::string& error);
 // Encodes the clip and writes it to a file (host path).
-bool WriteDemoMovie(const std::string& path, const MovieSpec& spec, std::string& error);
+bool WriteDemoMovie(const std::string& path, const MovieShape& shape, std::string& error);
 
 }  // namespace datawriter

@@ -26,7 +26,7 @@ bool WriteMedia(const std::filesystem::path& media, std::string& error) {
     }
     struct Effect {
         const char* name;
-        WaveSpec spec;
+        WaveShape shape;
         double frequency;
         double seconds;
     };
@@ -40,12 +40,12 @@ bool WriteMedia(const std::filesystem::path& media, std::string& error) {
         {"STIN_GM_focus.wav", {1, 8, 22050}, 880.0, 0.06},
     };
     for (const Effect& e : effects) {
-        std::vector<float> samples = Tone(e.frequency, e.seconds, e.spec.rate, e.spec.channels, 0.6f);
+        std::vector<float> samples = Tone(e.frequency, e.seconds, e.shape.rate, e.shape.channels, 0.6f);
         // Fade out so the blip ends without a click.
-        const std::size_t frames = samples.size() / static_cast<std::size_t>(e.spec.channels);
+        const std::size_t frames = samples.size() / static_cast<std::size_t>(e.shape.channels);
         for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] *= 1.0f - static_cast<float>(i / static_cast<std::size_t>(e.spec.channels)) / static_cast<float>(frames);
-        if (!WriteBytes((media / e.name).string(), WaveFile(e.spec, samples))) {
+            samples[i] *= 1.0f - static_cast<float>(i / static_cast<std::size_t>(e.shape.channels)) / static_cast<float>(frames);
+        if (!WriteBytes((media / e.name).string(), WaveFile(e.shape, samples))) {
             error = std::string("cannot write ") + e.name;
             return false;
         }
@@ -69,7 +69,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     if (!WriteDemoSettingsAndSaves(root, error)) return false;
     if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
-    if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieSpec{}, error)) return false;
+    if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;
     return true;
 }
 

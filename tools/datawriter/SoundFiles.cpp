@@ -22,12 +22,12 @@ void Put32(std::string& s, std::uint32_t v) {
 
 }  // namespace
 
-std::string PcmBytes(const WaveSpec& spec, const std::vector<float>& interleaved) {
+std::string PcmBytes(const WaveShape& shape, const std::vector<float>& interleaved) {
     std::string out;
-    out.reserve(interleaved.size() * static_cast<std::size_t>(spec.bits / 8));
+    out.reserve(interleaved.size() * static_cast<std::size_t>(shape.bits / 8));
     for (float x : interleaved) {
         const float c = std::clamp(x, -1.0f, 1.0f);
-        if (spec.bits == 8)
+        if (shape.bits == 8)
             out.push_back(static_cast<char>(static_cast<std::uint8_t>(std::lround(c * 127.0f) + 128)));
         else
             Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
@@ -35,15 +35,15 @@ std::string PcmBytes(const WaveSpec& spec, const std::vector<float>& interleaved
     return out;
 }
 
-std::string FmtChunk(const WaveSpec& spec, std::uint16_t formatTag) {
+std::string FmtChunk(const WaveShape& shape, std::uint16_t formatTag) {
     std::string s;
-    const std::uint32_t blockAlign = static_cast<std::uint32_t>(spec.channels * spec.bits / 8);
+    const std::uint32_t blockAlign = static_cast<std::uint32_t>(shape.channels * shape.bits / 8);
     Put16(s, formatTag);
-    Put16(s, static_cast<std::uint32_t>(spec.channels));
-    Put32(s, static_cast<std::uint32_t>(spec.rate));
-    Put32(s, blockAlign * static_cast<std::uint32_t>(spec.rate));
+    Put16(s, static_cast<std::uint32_t>(shape.channels));
+    Put32(s, static_cast<std::uint32_t>(shape.rate));
+    Put32(s, blockAlign * static_cast<std::uint32_t>(shape.rate));
     Put16(s, blockAlign);
-    Put16(s, static_cast<std::uint32_t>(spec.bits));
+    Put16(s, static_cast<std::uint32_t>(shape.bits));
     return s;
 }
 
@@ -60,33 +60,33 @@ std::string RiffFile(const std::string& formType, const std::vector<Chunk>& chun
     return file + body;
 }
 
-std::string WaveFile(const WaveSpec& spec, const std::vector<float>& interleaved) {
-    return RiffFile("WAVE", {{"fmt ", FmtChunk(spec)}, {"data", PcmBytes(spec, interleaved)}});
+std::string WaveFile(const WaveShape& shape, const std::vector<float>& interleaved) {
+    return RiffFile("WAVE", {{"fmt ", FmtChunk(shape)}, {"data", PcmBytes(shape, interleaved)}});
 }
 
 std::string MalformedWave(WaveDefect defect) {
-    const WaveSpec spec{1, 16, 22050};
-    const std::string data = PcmBytes(spec, Tone(440.0, 0.05, spec.rate, 1));
+    const WaveShape shape{1, 16, 22050};
+    const std::string data = PcmBytes(shape, Tone(440.0, 0.05, shape.rate, 1));
     switch (defect) {
-        case WaveDefect::WrongFormType: return RiffFile("AVI ", {{"fmt ", FmtChunk(spec)}, {"data", data}});
+        case WaveDefect::WrongFormType: return RiffFile("AVI ", {{"fmt ", FmtChunk(shape)}, {"data", data}});
         case WaveDefect::NoFormatChunk: return RiffFile("WAVE", {{"data", data}});
         case WaveDefect::ShortFormatChunk:
-            return RiffFile("WAVE", {{"fmt ", FmtChunk(spec).substr(0, 14)}, {"data", data}});
+            return RiffFile("WAVE", {{"fmt ", FmtChunk(shape).substr(0, 14)}, {"data", data}});
         case WaveDefect::DataLargerThanFile:
-            return RiffFile("WAVE", {{"fmt ", FmtChunk(spec)}, {"data", data, 0x7FFFFF00}});
+            return RiffFile("WAVE", {{"fmt ", FmtChunk(shape)}, {"data", data, 0x7FFFFF00}});
         case WaveDefect::OddChunkFirst:
-            return RiffFile("WAVE", {{"junk", "odd"}, {"fmt ", FmtChunk(spec)}, {"data", data}});
+            return RiffFile("WAVE", {{"junk", "odd"}, {"fmt ", FmtChunk(shape)}, {"data", data}});
         case WaveDefect::ListChunkFirst:
-            return RiffFile("WAVE", {{"LIST", std::string("INFOISFT\x06\0\0\0maker\0", 18)}, {"fmt ", FmtChunk(spec)}, {"data", data}});
+            return RiffFile("WAVE", {{"LIST", std::string("INFOISFT\x06\0\0\0maker\0", 18)}, {"fmt ", FmtChunk(shape)}, {"data", data}});
         case WaveDefect::BadChannels: return RiffFile("WAVE", {{"fmt ", FmtChunk({0, 16, 22050})}, {"data", data}});
         case WaveDefect::BadBits: return RiffFile("WAVE", {{"fmt ", FmtChunk({1, 12, 22050})}, {"data", data}});
         case WaveDefect::BadBlockAlign: {
-            std::string fmt = FmtChunk(spec);
+            std::string fmt = FmtChunk(shape);
             fmt[12] = 3;  // block align 3 for 16-bit mono
             return RiffFile("WAVE", {{"fmt ", fmt}, {"data", data}});
         }
         case WaveDefect::NotPcm: {
-            std::string fmt = FmtChunk(spec, 2);
+            std::string fmt = FmtChunk(shape, 2);
             Put16(fmt, 4);
             fmt += "abcd";
             return RiffFile("WAVE", {{"fmt ", fmt}, {"data", data}});

@@ -9,16 +9,16 @@
 
 namespace datawriter {
 
-struct WaveSpec {
+struct WaveShape {
     int channels = 1;  // 1 or 2
     int bits = 16;     // 8 or 16
     int rate = 22050;
 };
 
-// Interleaved samples in -1..1 as PCM bytes of the spec's format.
-std::string PcmBytes(const WaveSpec& spec, const std::vector<float>& interleaved);
-// The 16 bytes of a PCM "fmt " chunk (block align and byte rate from the spec).
-std::string FmtChunk(const WaveSpec& spec, std::uint16_t formatTag = 1);
+// Interleaved samples in -1..1 as PCM bytes of the shape's format.
+std::string PcmBytes(const WaveShape& shape, const std::vector<float>& interleaved);
+// The 16 bytes of a PCM "fmt " chunk (block align and byte rate from the shape).
+std::string FmtChunk(const WaveShape& shape, std::uint16_t formatTag = 1);
 // A RIFF file of the given form type holding these chunks in order (odd chunks padded).
 // `riffSize` replaces the stated RIFF size when not negative.
 struct Chunk {
@@ -28,7 +28,7 @@ struct Chunk {
 };
 std::string RiffFile(const std::string& formType, const std::vector<Chunk>& chunks, long long riffSize = -1);
 // A well-formed wave file.
-std::string WaveFile(const WaveSpec& spec, const std::vector<float>& interleaved);
+std::string WaveFile(const WaveShape& shape, const std::vector<float>& interleaved);
 
 enum class WaveDefect {
     WrongFormType,       // "RIFF" of form "AVI "
