@@ -2,6 +2,7 @@
 
 #include "engine/CCycle.h"
 #include "engine/CKZEngine.h"
+#include "engine/GameIcon.h"
 #include "engine/Globals.h"
 #include "engine/KZLog.h"
 #include "platform/Platform.h"
@@ -60,6 +61,7 @@ int CGame::CreateWnd() {
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = &CGame::StaticWndProc;
     wc.hInstance = m_hInstance;
+    wc.hIcon = LoadIconA(m_hInstance, MAKEINTRESOURCEA(kGameIconId));
     wc.lpszClassName = kClassName;
     RegisterClassA(&wc);
 

@@ -6,6 +6,7 @@
 #include "platform/Win32.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -60,6 +61,11 @@ int AddEventListener(EventListener listener);
 void RemoveEventListener(int id);
 // The virtual-key code of the key at this SDL scancode (0 for none); extended keys are flagged.
 int VirtualKeyFromScancode(int sdlScancode, bool* extended = nullptr);
+
+// ---------------------------------------------------------------- resources
+// A program's icon resource: square 32-bit ARGB pixels, rows top first. A window whose class
+// names the icon shows it.
+void AddIconResource(int id, int size, std::vector<std::uint32_t> argb);
 
 // ---------------------------------------------------------------- other programs
 // Starts a program by absolute path with an argument vector (no shell involved), in the

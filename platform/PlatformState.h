@@ -63,6 +63,9 @@ struct PlatformState {
 
 PlatformState& State();
 
+// Shows an icon resource (from LoadIconA) on a window.
+void ShowWindowIcon(SDL_Window* window, HICON icon);
+
 // Window layer internals used by the rendezvous.
 WindowObject* FindLocalWindow(const char* className, const char* title);
 void RaiseLocalWindow(WindowObject* w, bool maximise);

@@ -173,6 +173,11 @@ constexpr int SM_CYSCREEN = 1;
 
 constexpr int GWL_STYLE = -16;
 
+// Resources are named by number: MAKEINTRESOURCEA(104).
+inline LPCSTR MAKEINTRESOURCEA(int id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
+// The program's own icon resources (see platform::AddIconResource); null when there is none.
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+
 ATOM RegisterClassA(const WNDCLASSA* wc);
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,

@@ -297,6 +297,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style,
     w->sdl = SDL_CreateWindow(w->title.c_str(), sx, sy, width, height, flags);
     if (!w->sdl) return nullptr;
     w->sdlId = SDL_GetWindowID(w->sdl);
+    platform::ShowWindowIcon(w->sdl, c->wc.hIcon);
     HWND hwnd = w.get();
     State().windows.push_back(std::move(w));
     hwnd->listenFd = platform::OpenRendezvous(platform::RendezvousName(hwnd->className.c_str(), hwnd->title.c_str()));

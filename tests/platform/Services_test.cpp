@@ -40,3 +40,21 @@ TEST_F(Services, ProgramsStartByAbsolutePathWithoutAShell) {
     EXPECT_FALSE(platform::StartProgram("touch", {"x"}, Folder()));
     EXPECT_FALSE(platform::StartProgram("/nonexistent/Bindwell", {}, Folder()));
 }
+
+TEST_F(Services, IconResourcesAreFoundByNumberOnly) {
+    std::vector<std::uint32_t> pixels(4 * 4, 0xFF00FF00);
+    platform::AddIconResource(104, 4, pixels);
+    platform::AddIconResource(105, 4, std::vector<std::uint32_t>(3));  // not square: ignored
+    EXPECT_NE(LoadIconA(nullptr, MAKEINTRESOURCEA(104)), nullptr);
+    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(105)), nullptr);
+    EXPECT_EQ(LoadIconA(nullptr, MAKEINTRESOURCEA(7)), nullptr);
+    EXPECT_EQ(LoadIconA(nullptr, "GAMEICON"), nullptr);
+
+    // A window whose class names the icon is made with it.
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "ICONCLASS";
+    wc.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(104));
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    EXPECT_NE(CreateWindowExA(0, "ICONCLASS", "t", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
