@@ -23,6 +23,9 @@ struct MciDevice {
 
 std::map<MCIDEVICEID, std::unique_ptr<MciDevice>>& Devices() {
     static std::map<MCIDEVICEID, std::unique_ptr<MciDevice>> devices;
+    // A platform reset closes every movie first, before the windows they play in go.
+    static const bool registered = (AddResetHook([] { Devices().clear(); }), true);
+    (void)registered;
     return devices;
 }
 
@@ -104,8 +107,6 @@ void ServiceMovies() {
     for (auto& [id, d] : Devices())
         if (d->player.Service()) Answer(*d, MCI_NOTIFY_SUCCESSFUL);
 }
-
-void CloseAllMovies() { Devices().clear(); }
 
 namespace test {
 

@@ -74,8 +74,7 @@ std::string RendezvousName(const char* className, const char* title);
 void ServeRendezvous(WindowObject* w);        // answers pending requests on w's socket
 bool SendRendezvous(const std::string& name, char command);  // false when nobody listens
 
-// Movie devices: advanced to the clock from the message loop; all closed by a reset.
+// Movie devices: advanced to the clock from the message loop.
 void ServiceMovies();
-void CloseAllMovies();
 
 }  // namespace platform

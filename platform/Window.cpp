@@ -231,7 +231,6 @@ int WindowCount() {
 }
 
 void Reset() {
-    CloseAllMovies();
     for (auto hook : ResetHooks()) hook();
     auto& s = State();
     for (auto& w : s.windows) {

@@ -14,18 +14,12 @@
 
 namespace kztest {
 
-inline LRESULT SoundTestProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
 class SoundWorld : public Headless {
 protected:
     void SetUp() override {
         Headless::SetUp();
         platform::audio::test::UseNullDevice();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = &SoundTestProc;
-        wc.lpszClassName = "TAVRO00";
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd = CreateWindowExA(0, "TAVRO00", "TAVRO", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+        hwnd = MakeTestWindow("TAVRO00", "TAVRO", 64, 64);
         ASSERT_NE(hwnd, nullptr);
         g_hWnd = hwnd;
         g_nEffectVolume = 64;

@@ -4,6 +4,7 @@
 
 #include "engine/CKZDirectDraw.h"
 #include "engine/CKZSurface.h"
+#include "tests/support/TestSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,8 @@ namespace kztest {
 
 // A surface of the given depth (8, 15, 16, 24, 32) on the device, in system memory.
 inline std::unique_ptr<CKZSurface> MakeSurface(CKZDirectDraw& dd, int width, int height, int bits = 16) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
-    desc.dwWidth = static_cast<DWORD>(width);
-    desc.dwHeight = static_cast<DWORD>(height);
-    desc.ddpfPixelFormat = MakePixelFormat(bits);
-    desc.ddsCaps.dwCaps = CKZSurface::MemoryCaps(1);
-    IDirectDrawSurface7* raw = nullptr;
-    EXPECT_EQ(dd.m_pDD->CreateSurface(&desc, &raw, nullptr), DD_OK);
-    auto s = std::make_unique<CKZSurface>();
-    s->AttachInterface(&dd, raw, width, height);
+    std::unique_ptr<CKZSurface> s(NewTestSurface(dd, width, height, bits));
+    EXPECT_NE(s, nullptr);
     return s;
 }
 

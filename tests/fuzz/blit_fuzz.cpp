@@ -2,6 +2,7 @@
 // operation stays inside the destination's clip rectangle and inside both surfaces' memory.
 #include "engine/CKZDirectDraw.h"
 #include "engine/CKZSurface.h"
+#include "tests/support/TestSurface.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,17 +34,8 @@ struct Reader {
 };
 
 CKZSurface* Make(CKZDirectDraw& dd, int w, int h, int bits) {
-    DDSURFACEDESC2 desc{};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
-    desc.dwWidth = static_cast<DWORD>(w);
-    desc.dwHeight = static_cast<DWORD>(h);
-    desc.ddpfPixelFormat = MakePixelFormat(bits);
-    desc.ddsCaps.dwCaps = CKZSurface::MemoryCaps(1);
-    IDirectDrawSurface7* raw = nullptr;
-    if (dd.m_pDD->CreateSurface(&desc, &raw, nullptr) != DD_OK) std::abort();
-    auto* s = new CKZSurface();
-    s->AttachInterface(&dd, raw, w, h);
+    CKZSurface* s = kztest::NewTestSurface(dd, w, h, bits);
+    if (!s) std::abort();
     return s;
 }
 

@@ -21,8 +21,6 @@ struct Release {
 using Device = std::unique_ptr<IDirectSound, Release>;
 using Buffer = std::unique_ptr<IDirectSoundBuffer, Release>;
 
-LRESULT Proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
 WAVEFORMATEX Format(int channels, int bits, DWORD rate) {
     WAVEFORMATEX f{};
     f.wFormatTag = WAVE_FORMAT_PCM;
@@ -39,11 +37,7 @@ protected:
     void SetUp() override {
         Headless::SetUp();
         platform::audio::test::UseNullDevice();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = &Proc;
-        wc.lpszClassName = "SOUNDTEST";
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd = CreateWindowExA(0, "SOUNDTEST", "Sound", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+        hwnd = kztest::MakeTestWindow("SOUNDTEST", "Sound", 64, 64);
         ASSERT_NE(hwnd, nullptr);
         IDirectSound* raw = nullptr;
         ASSERT_EQ(DirectSoundCreate8(nullptr, &raw, nullptr), DS_OK);

@@ -30,11 +30,7 @@ protected:
         Headless::SetUp();
         g_seen.clear();
         g_depth = 0;
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = &RecordingProc;
-        wc.lpszClassName = "TESTCLASS";
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd = CreateWindowExA(0, "TESTCLASS", "Test", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+        hwnd = kztest::MakeTestWindow("TESTCLASS", "Test", 640, 480, &RecordingProc);
         ASSERT_NE(hwnd, nullptr);
         g_seen.clear();
     }

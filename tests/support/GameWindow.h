@@ -6,20 +6,11 @@
 
 namespace kztest {
 
-inline LRESULT QuietProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(hwnd, msg, wParam, lParam);
-}
-
 class GameWindow : public Headless {
 protected:
     void SetUp() override {
         Headless::SetUp();
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = &QuietProc;
-        wc.lpszClassName = "INPUTTEST";
-        ASSERT_NE(RegisterClassA(&wc), 0);
-        hwnd = CreateWindowExA(0, "INPUTTEST", "Input", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr,
-                               nullptr);
+        hwnd = MakeTestWindow("INPUTTEST", "Input", 640, 480);
         ASSERT_NE(hwnd, nullptr);
     }
 

@@ -47,6 +47,15 @@ std::string Headless::ReadFile(const std::string& relative) {
     return s.str();
 }
 
+HWND MakeTestWindow(const char* className, const char* title, int width, int height, WNDPROC proc, DWORD style,
+                    int x, int y) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);  // a class already there is kept
+    return CreateWindowExA(0, className, title, style, x, y, width, height, nullptr, nullptr, nullptr, nullptr);
+}
+
 ProgramResult RunProgram(const std::string& path, const std::string& workingFolder, int timeoutSeconds) {
     ProgramResult result;
     int pipeFds[2];

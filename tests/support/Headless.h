@@ -26,6 +26,10 @@ private:
     std::string previous_;
 };
 
+// Registers the class (once) and makes a window of it; null when that fails.
+HWND MakeTestWindow(const char* className, const char* title, int width, int height,
+                    WNDPROC proc = &DefWindowProcA, DWORD style = WS_POPUP, int x = 0, int y = 0);
+
 // Runs a program and collects its exit code and standard error.
 struct ProgramResult {
     int exitCode = -1;

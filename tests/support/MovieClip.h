@@ -23,13 +23,9 @@ inline void WriteClip(const std::string& relative, const datawriter::MovieShape&
 
 // A window with a client area of width x height whose procedure is `proc` (none: ignored).
 inline HWND MakeWindow(int width, int height, WNDPROC proc = nullptr) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = proc ? proc : [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
-    wc.lpszClassName = "KZMOVIETEST";
-    UnregisterClassA(wc.lpszClassName, nullptr);
-    RegisterClassA(&wc);
-    return CreateWindowExA(0, wc.lpszClassName, "movie", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr,
-                           nullptr);
+    UnregisterClassA("KZMOVIETEST", nullptr);  // each window gets the procedure asked for
+    return MakeTestWindow("KZMOVIETEST", "movie", width, height,
+                          proc ? proc : [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
 }
 
 struct Notice {
