@@ -2,7 +2,7 @@
 // rates) plus one streamed music track, mixed by the software mixer, beside the cost of
 // decoding the same music with the decoder alone. Each iteration is one second of audio;
 // "realtime" is how many seconds of audio one second of one core would make.
-#include "engine/OggStreamPlayer.h"
+#include "engine/sound/OggStreamPlayer.h"
 #include "platform/Audio.h"
 #include "platform/DirectSound.h"
 #include "platform/Platform.h"

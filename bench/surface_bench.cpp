@@ -2,10 +2,10 @@
 // key pixels in runs), side by side with SDL2's own blitter on the very same pixel memory
 // (colour key with and without run-length acceleration) and with memcpy. Every case reports
 // megapixels per second; a table of ratios to SDL2 follows the run.
-#include "engine/CKZDirectDraw.h"
-#include "engine/CKZDisplay.h"
-#include "engine/CKZSurface.h"
-#include "engine/Globals.h"
+#include "engine/display/CKZDirectDraw.h"
+#include "engine/display/CKZDisplay.h"
+#include "engine/display/CKZSurface.h"
+#include "engine/app/Globals.h"
 #include "platform/Platform.h"
 
 #include <SDL.h>

@@ -1,6 +1,7 @@
 // The drawing device: surfaces in memory, software blits, and the screen through SDL2.
 #include "platform/DirectDraw.h"
 #include "platform/Platform.h"
+#include "platform/PlatformState.h"
 #include "platform/Spans.h"
 
 #include <SDL.h>
@@ -135,12 +136,6 @@ void Fill(IDirectDrawSurface7* dest, const RECT& r, DWORD colour) {
             for (int x = r.left; x < r.right; ++x, d += bytes) StorePixel(d, bytes, colour);
         }
     }
-}
-
-// Every device alive, so that a movie can find the screen of its window.
-std::vector<IDirectDraw7*>& LiveDevices() {
-    static std::vector<IDirectDraw7*> devices;
-    return devices;
 }
 
 // The SDL window behind a window handle, asked only while the window still exists.
@@ -488,8 +483,7 @@ struct IDirectDraw7::Screen {
 };
 
 IDirectDraw7::~IDirectDraw7() {
-    auto& live = LiveDevices();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    platform::ForgetDisplay(this);
     for (IDirectDrawSurface7* s : m_surfaces) s->m_device = nullptr;
     delete m_screen;
 }
@@ -505,8 +499,10 @@ HRESULT IDirectDraw7::SetCooperativeLevel(HWND hwnd, DWORD flags) {
         return DDERR_INVALIDPARAMS;
     if (exclusive && !IsWindow(hwnd)) return DDERR_INVALIDPARAMS;
     if (!exclusive && m_modeSet) RestoreDisplayMode();
+    if (platform::WindowDisplay(m_hWnd) == this) platform::SetWindowDisplay(m_hWnd, nullptr);
     m_hWnd = hwnd;
     m_level = flags;
+    platform::SetWindowDisplay(hwnd, this);
     return DD_OK;
 }
 
@@ -691,37 +687,32 @@ HRESULT DirectDrawCreate(void*, IDirectDraw** out, void*) {
     if (g_faults.noDevice) return DDERR_GENERIC;
     auto* dd = new IDirectDraw;
     dd->m_device = new IDirectDraw7;
-    LiveDevices().push_back(dd->m_device);
     *out = dd;
     return DD_OK;
 }
 
-bool platform::ShowPictureOnScreen(HWND hwnd, const std::uint16_t* pixels, int width, int height,
-                                   const RECT& destination) {
-    for (IDirectDraw7* device : LiveDevices()) {
-        IDirectDrawSurface7* screen = device->m_primary;
-        if (device->m_hWnd != hwnd || !screen || screen->BytesPerPixel() != 2) continue;
-        if (screen->Lost()) return true;  // the game restores its screen; this picture is skipped
-        // Full screen, the client area is the whole screen; in a window it lies where the
-        // window is on the desktop.
-        RECT client{0, 0, screen->Width(), screen->Height()};
-        if (!(device->m_level & DDSCL_EXCLUSIVE) && !ClientOnScreen(hwnd, client)) return true;
-        const std::int64_t x0 = std::int64_t{client.left} + destination.left;
-        const std::int64_t y0 = std::int64_t{client.top} + destination.top;
-        const std::int64_t left = std::max<std::int64_t>({x0, client.left, 0});
-        const std::int64_t top = std::max<std::int64_t>({y0, client.top, 0});
-        const std::int64_t right = std::min<std::int64_t>({x0 + width, client.right, screen->Width()});
-        const std::int64_t bottom = std::min<std::int64_t>({y0 + height, client.bottom, screen->Height()});
-        if (left < right && top < bottom) {
-            std::uint8_t* base = screen->Pixels();
-            for (std::int64_t y = top; y < bottom; ++y)
-                std::memcpy(base + y * screen->Pitch() + left * 2, pixels + (y - y0) * width + (left - x0),
-                            static_cast<std::size_t>(right - left) * 2);
-        }
-        device->ShowPrimary();
-        return true;
+bool IDirectDraw7::ShowPicture(const std::uint16_t* pixels, int width, int height, const RECT& destination) {
+    IDirectDrawSurface7* screen = m_primary;
+    if (!screen || screen->BytesPerPixel() != 2) return false;
+    if (screen->Lost()) return true;  // the game restores its screen; this picture is skipped
+    // Full screen, the client area is the whole screen; in a window it lies where the
+    // window is on the desktop.
+    RECT client{0, 0, screen->Width(), screen->Height()};
+    if (!(m_level & DDSCL_EXCLUSIVE) && !ClientOnScreen(m_hWnd, client)) return true;
+    const std::int64_t x0 = std::int64_t{client.left} + destination.left;
+    const std::int64_t y0 = std::int64_t{client.top} + destination.top;
+    const std::int64_t left = std::max<std::int64_t>({x0, client.left, 0});
+    const std::int64_t top = std::max<std::int64_t>({y0, client.top, 0});
+    const std::int64_t right = std::min<std::int64_t>({x0 + width, client.right, screen->Width()});
+    const std::int64_t bottom = std::min<std::int64_t>({y0 + height, client.bottom, screen->Height()});
+    if (left < right && top < bottom) {
+        std::uint8_t* base = screen->Pixels();
+        for (std::int64_t y = top; y < bottom; ++y)
+            std::memcpy(base + y * screen->Pitch() + left * 2, pixels + (y - y0) * width + (left - x0),
+                        static_cast<std::size_t>(right - left) * 2);
     }
-    return false;
+    ShowPrimary();
+    return true;
 }
 
 namespace platform::test {

@@ -245,6 +245,12 @@ public:
     HRESULT CreatePalette(DWORD flags, const PALETTEENTRY* entries, IDirectDrawPalette** out, void* outer);
     HRESULT WaitForVerticalBlank(DWORD flags, void* event);
 
+    // Draws an RGB565 picture of width x height into `destination` (the window's client
+    // coordinates; it may reach past the edges) on this device's screen, then shows the
+    // screen: how a movie playing into the game window is seen. False when the device has no
+    // 16-bit screen.
+    bool ShowPicture(const std::uint16_t* pixels, int width, int height, const RECT& destination);
+
     // ---- for the surfaces and for tests
     // Puts the primary's picture on the screen: the whole primary in full screen, the
     // window's client area of it in a window.
@@ -274,14 +280,6 @@ public:
 
 // The device's creation call (default driver only).
 HRESULT DirectDrawCreate(void* driver, IDirectDraw** out, void* outer);
-
-namespace platform {
-// Draws an RGB565 picture of width x height into `destination` (the window's client
-// coordinates; it may reach past the edges) on the screen of the display device that shows
-// this window, then shows the screen: how a movie playing into the game window is seen.
-// False when no display device with a 16-bit screen shows the window.
-bool ShowPictureOnScreen(HWND hwnd, const std::uint16_t* pixels, int width, int height, const RECT& destination);
-}  // namespace platform
 
 namespace platform::test {
 // What the display should refuse, so that tests reach the device's failure paths.

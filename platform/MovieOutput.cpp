@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 #include "platform/DirectDraw.h"
 #include "platform/Platform.h"
+#include "platform/PlatformState.h"
 
 #include <SDL.h>
 
@@ -19,7 +20,8 @@ public:
     ~WindowVideoOut() override { DropRenderer(); }
 
     void Show(const std::uint16_t* pixels, int width, int height, const RECT& d) override {
-        if (ShowPictureOnScreen(hwnd_, pixels, width, height, d)) {
+        IDirectDraw7* display = WindowDisplay(hwnd_);
+        if (display && display->ShowPicture(pixels, width, height, d)) {
             DropRenderer();  // a window has one renderer: the display's, from now on
             return;
         }

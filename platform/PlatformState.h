@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class IDirectDraw7;
+
 struct WindowObject {
     std::string className;
     std::string title;
@@ -25,6 +27,7 @@ struct WindowObject {
     bool remote = false;         // a handle on a window of another process
     std::string rendezvous;      // that window's rendezvous name
     int listenFd = -1;           // our own window's rendezvous socket
+    IDirectDraw7* display = nullptr;  // the display device that draws this window, if any
 };
 
 struct HookObject {
@@ -65,6 +68,12 @@ PlatformState& State();
 
 // Shows an icon resource (from LoadIconA) on a window.
 void ShowWindowIcon(SDL_Window* window, HICON icon);
+
+// The display device that draws a window: set when a device takes the window, cleared when
+// it lets go of it or is deleted. Null for a window no device draws.
+void SetWindowDisplay(HWND hwnd, IDirectDraw7* device);
+IDirectDraw7* WindowDisplay(HWND hwnd);
+void ForgetDisplay(IDirectDraw7* device);
 
 // Window layer internals used by the rendezvous.
 WindowObject* FindLocalWindow(const char* className, const char* title);

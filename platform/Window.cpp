@@ -167,6 +167,19 @@ bool EnsureVideo() {
 
 SDL_Window* GetSdlWindow(HWND hwnd) { return IsLocal(hwnd) ? hwnd->sdl : nullptr; }
 
+void SetWindowDisplay(HWND hwnd, IDirectDraw7* device) {
+    if (IsLocal(hwnd)) hwnd->display = device;
+}
+
+IDirectDraw7* WindowDisplay(HWND hwnd) { return IsLocal(hwnd) ? hwnd->display : nullptr; }
+
+void ForgetDisplay(IDirectDraw7* device) {
+    // Windows a test run has already dropped are not in the list any more, so only live
+    // records are touched.
+    for (auto& w : State().windows)
+        if (w->display == device) w->display = nullptr;
+}
+
 bool IsForeground(HWND hwnd) { return IsLocal(hwnd) && hwnd->foreground; }
 
 void PumpEvents() {

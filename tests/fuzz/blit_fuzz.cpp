@@ -1,7 +1,7 @@
 // Drawing with whatever positions, rectangles, radii and scales the bytes give: every
 // operation stays inside the destination's clip rectangle and inside both surfaces' memory.
-#include "engine/CKZDirectDraw.h"
-#include "engine/CKZSurface.h"
+#include "engine/display/CKZDirectDraw.h"
+#include "engine/display/CKZSurface.h"
 #include "tests/support/TestSurface.h"
 
 #include <cstdint>

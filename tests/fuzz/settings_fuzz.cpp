@@ -1,8 +1,8 @@
 // The settings file is edited by hand and by another program: whatever its bytes, reading
 // it stays inside its buffers, stores only key slots the file may name and values in range,
 // and what it read writes back and reads again the same.
-#include "engine/CKZDirectInput.h"
-#include "engine/SettingsFile.h"
+#include "engine/input/CKZDirectInput.h"
+#include "engine/data/SettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Sound lists come from the data folder: whatever their bytes, reading one never runs past
 // the text, and every path it hands on is a C string that fits its buffer or is marked as not fitting.
-#include "engine/CKZSoundResource.h"
+#include "engine/sound/CKZSoundResource.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Wave files come from the data folder: whatever their bytes, reading one and loading it
 // into the eight buffers of an effect either fails cleanly or yields a playable sound
 // whose data lies inside the file.
-#include "engine/CKZSoundBufferSet.h"
-#include "engine/CKZSoundDevice.h"
-#include "engine/CKZWaveReader.h"
+#include "engine/sound/CKZSoundBufferSet.h"
+#include "engine/sound/CKZSoundDevice.h"
+#include "engine/sound/CKZWaveReader.h"
 #include "platform/Audio.h"
 
 #include <unistd.h>

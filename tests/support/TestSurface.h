@@ -2,8 +2,8 @@
 // memory: what the surface tests and the drawing fuzzer draw on. Null when it cannot be made.
 #pragma once
 
-#include "engine/CKZDirectDraw.h"
-#include "engine/CKZSurface.h"
+#include "engine/display/CKZDirectDraw.h"
+#include "engine/display/CKZSurface.h"
 
 namespace kztest {
 

@@ -2,7 +2,7 @@
 // picture comes out, draw it into 5-6-5 and 32-bit memory, which must hold it exactly.
 #pragma once
 
-#include "engine/CKZImageLoader.h"
+#include "engine/image/CKZImageLoader.h"
 
 #include <cstdint>
 #include <cstdlib>
