@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 kz_install_deps
 
-jobs=$(nproc)
+jobs=${KZ_JOBS:-$(nproc)}  # KZ_JOBS limits parallel jobs on a shared machine
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j "$jobs"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKZ_SANITIZE=ON -DKZ_BENCH=OFF >/dev/null
