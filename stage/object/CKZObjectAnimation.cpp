@@ -37,8 +37,10 @@ void CKZObject::LayFrameEnds(int fromFrame, DWORD from, float multiplier) {
     DWORD end = from;
     for (int i = std::max(fromFrame, 0); i < count; ++i) {
         const FrameHeader* h = m_pCharacter->GetFrameHeader(m_nAction, i);
-        // Each frame's own duration is truncated before it is added: the sum drifts as the game's does.
-        end += h ? TruncToDword(static_cast<float>(h->dwDuration) * multiplier) : 0;
+        // Each frame's own duration is truncated before it is added: the sum drifts as the game's
+        // does. A duration too long for the clock holds the frame to the clock's end.
+        const DWORD d = h ? TruncToDword(static_cast<float>(h->dwDuration) * multiplier) : 0;
+        end = d > UINT32_MAX - end ? UINT32_MAX : end + d;
         m_adwFrameEnd[i] = end;
     }
 }

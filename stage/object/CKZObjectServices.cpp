@@ -1,4 +1,4 @@
-// What type classes call on an object: sounds, the choice of a target hero, explosions.
+// What type classes call on an object: sounds and the choice of a target hero.
 #include "engine/data/GameRecord.h"
 #include "engine/sound/CKZSoundResource.h"
 #include "stage/object/CKZObject.h"
@@ -22,8 +22,6 @@ bool Enabled(const CKZObject* hero) { return hero && hero->m_bEnabled; }
 CKZObject* Either(CKZObject* pick, CKZObject* other) { return pick ? pick : other; }
 
 std::int64_t Distance(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
-
-int Offset(int v, int d) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + d, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -81,27 +79,4 @@ void CKZObject::SelectTargetByHeight() {
     } else if (h2 && m_pTargetHero == h2) {
         if (Alive(h1) && d2 > d1 + 64) m_pTargetHero = h1;
     }
-}
-
-CKZObject* CKZObject::Explode(int pattern, float scale, BYTE grow) {
-    if (m_pStage) m_pStage->RemoveObject(this);
-    m_nHP = HP_EXPLODED;
-    PlaySound(SOUND_EXPLOSION, 0, 0);
-    struct At {
-        int dx, dy;
-    };
-    static const At kPatterns[4][4] = {{{50, 25}},
-                                        {{0, 25}, {100, 25}},
-                                        {{0, -25}, {-50, 25}, {50, 25}},
-                                        {{0, 25}, {100, 25}, {50, -55}, {50, 105}}};
-    if (pattern < 1 || pattern > 4 || !m_pStage) return nullptr;
-    CKZObject* last = nullptr;
-    for (int i = 0; i < pattern; ++i) {
-        const At& at = kPatterns[pattern - 1][i];
-        const ObjectPlacement placement{TYPE_EXPLOSION, Offset(m_nX, at.dx), Offset(m_nY, at.dy), 0, 0, 0, 0};
-        last = m_pStage->ObjectGenerating(MAP_GAME, &placement, 0);
-        last->m_fScale = scale;
-        last->m_byFlag1 = grow;
-    }
-    return last;
 }

@@ -79,3 +79,6 @@ constexpr int TYPE_ID_MAX = 304;
 
 // Sound ids the object model itself plays.
 constexpr int SOUND_EXPLOSION = 1197;
+
+// World positions read from placement files lie within this many pixels of 0.
+constexpr int WORLD_COORD_LIMIT = 1 << 24;

@@ -15,8 +15,6 @@ namespace {
 
 CKZStage::CharacterFactory g_characterFactory = nullptr;
 
-constexpr int kTargets[LIST_COUNT] = {MAP_BACKGROUND, MAP_BACK, MAP_GAME, MAP_FRONT, MAP_WATER};
-
 void Park(CKZObject* hero) {
     hero->m_bEnabled = 0;
     hero->m_bDead = 1;
@@ -84,21 +82,6 @@ CKZCharacter* CKZStage::FindCharacter(DWORD typeId) const {
     for (DWORD i = 0; i < m_nTypeCount && i < m_Characters.size(); ++i)
         if (m_pTypeIds[i] == typeId) return m_Characters[i].get();
     return nullptr;
-}
-
-CKZObject* CKZStage::ObjectGenerating(int target, const ObjectPlacement* placement, DWORD serial) {
-    if (serial == 0) serial = m_nNextSerial++;
-    const DWORD typeId = placement ? placement->nTypeId : 0;
-    CKZCharacter* type = placement ? FindCharacter(typeId) : nullptr;
-    if (!type) {
-        // Every type a part spawns must be declared in one of its placement files.
-        KZLog("[CKZStage] ObjectGenerating() %d 오브젝트 생성실패 !!!\n", static_cast<int>(typeId));
-        platform::fatal("object type %u is not declared in this stage part's placement files", typeId);
-    }
-    auto* object = new CKZObject();
-    object->Initialize(this, type, placement, target, serial);
-    AddObject(target, object);
-    return object;
 }
 
 void CKZStage::RemoveObject(CKZObject* object) {
