@@ -90,13 +90,10 @@ bool OggStreamPlayer::Open(HWND hwnd, const char* path) {
         KZLog("[OggStreamPlayer] CreateSoundBuffer Failed.");
         return false;
     }
-    DWORD written = 0;
-    if (!ReadOggFile(0, std::min(m_dwBufferFrames, m_dwTotalFrames), 0, &written)) {
+    if (!FillFromStart()) {
         KZLog("[OggStreamPlayer] ReadOggFile Failed.");
         return false;
     }
-    m_dwDecodedFrames = written;
-    m_dwWriteFrame = written % m_dwBufferFrames;
     m_bValid = true;
     return true;
 }
@@ -163,6 +160,24 @@ bool OggStreamPlayer::Rewind(DWORD frame) {
     if (!m_bFileOpen || !ov_seekable(&m_vf)) return false;
     ov_pcm_seek(&m_vf, frame);
     return true;
+}
+
+bool OggStreamPlayer::Restart() {
+    if (!m_bValid) return false;
+    Stop();
+    if (!Rewind(0)) return false;
+    m_dwPlayedFrames = 0;
+    m_dwCursor = m_dwPrevCursor = 0;
+    FillFromStart();
+    return true;
+}
+
+bool OggStreamPlayer::FillFromStart() {
+    DWORD written = 0;
+    const bool ok = ReadOggFile(0, std::min(m_dwBufferFrames, m_dwTotalFrames), 0, &written);
+    m_dwDecodedFrames = written;
+    m_dwWriteFrame = written % m_dwBufferFrames;
+    return ok;
 }
 
 bool OggStreamPlayer::ReadOggFile(DWORD startFrame, DWORD frameCount, DWORD lockFlags, DWORD* framesWritten) {
