@@ -109,7 +109,8 @@ std::vector<BlitCase> BlitCases() {
     const RECT inner{5, 4, 50, 40};
     std::vector<BlitCase> out;
     const std::pair<Op, const char*> ops[] = {{Op::Copy, "copy"}, {Op::Key, "key"}, {Op::Half, "half"}, {Op::HalfKey, "halfkey"}};
-    for (const auto& [op, opName] : ops) {
+    for (const auto& entry : ops) {
+        const Op op = entry.first;
         for (int bits : {15, 16, 32}) {
             if ((op == Op::Copy || op == Op::Key) && bits != 16 && bits != 32) continue;
             auto add = [&](const char* name, int x, int y, bool hasRect, RECT rect, RECT clip, int expected) {
