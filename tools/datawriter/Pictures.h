@@ -40,6 +40,8 @@ struct BmpFormat {
     bool bitFields = false;    // 16 bits: 5-6-5 with bit-field masks (else 5-5-5)
     RowOrder order = RowOrder::BottomUp;
     bool fullPalette = false;  // 8 bits: write 256 table entries and colours-used 0
+    bool paddedRuns = false;   // run-length rows coded out to the padded row width (index 0
+                               // past the picture), as image editors write them
 };
 std::vector<std::uint8_t> EncodeBmp(const Picture& picture, const BmpFormat& format);
 

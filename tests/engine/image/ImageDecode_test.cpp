@@ -71,6 +71,10 @@ std::vector<DecodeCase> Cases() {
         {"bmp8_run_length", Indexed(6), bmp({8, true, false, up}), KZIMAGE_BMP, Exact},
         {"bmp8_run_length_top_down", Indexed(6), bmp({8, true, false, down}), KZIMAGE_BMP, Exact},
         {"bmp8_run_length_wide", WideIndexed(), bmp({8, true, false, up}), KZIMAGE_BMP, Exact},
+        // Rows coded out to their padded width: runs and literals reach past the last pixel.
+        {"bmp8_run_length_padded_rows_5_wide", Indexed(6, 5), bmp({8, true, false, up, false, true}), KZIMAGE_BMP, Exact},
+        {"bmp8_run_length_padded_rows_6_wide", Indexed(6, 6), bmp({8, true, false, up, false, true}), KZIMAGE_BMP, Exact},
+        {"bmp8_run_length_padded_rows_top_down", Indexed(6), bmp({8, true, false, down, false, true}), KZIMAGE_BMP, Exact},
         {"bmp16", TrueColour(), bmp({16, false, false, up}), KZIMAGE_BMP, Widened555},
         {"bmp16_top_down", TrueColour(), bmp({16, false, false, down}), KZIMAGE_BMP, Widened555},
         {"bmp24_3_wide", TrueColour(3, 4), bmp({24, false, false, up}), KZIMAGE_BMP, Exact},

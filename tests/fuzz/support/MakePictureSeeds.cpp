@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     ok &= Write(root + "/bmp", "8bit_short_palette.bmp", EncodeBmp(Indexed(5), {8, false, false, up}));
     ok &= Write(root + "/bmp", "8bit_top_down.bmp", EncodeBmp(Indexed(5), {8, false, false, down}));
     ok &= Write(root + "/bmp", "8bit_run_length.bmp", EncodeBmp(Indexed(5), {8, true, false, up}));
+    ok &= Write(root + "/bmp", "8bit_run_length_padded_rows.bmp", EncodeBmp(Indexed(5), {8, true, false, up, false, true}));
     ok &= Write(root + "/bmp", "16bit.bmp", EncodeBmp(Colour(), {16, false, false, up}));
     ok &= Write(root + "/bmp", "16bit_bit_fields.bmp", EncodeBmp(Colour(), {16, false, true, down}));
     ok &= Write(root + "/bmp", "24bit.bmp", EncodeBmp(Colour(), {24, false, false, up}));
