@@ -4,8 +4,11 @@
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -223,6 +226,66 @@ INSTANTIATE_TEST_SUITE_P(All, ScaledBlits,
                                            ScaleCase{"huge", 1e30f, 0, 0, 0, {0, 0, 200, 150}},
                                            ScaleCase{"huge far away", 3e38f, -2000000000, 2000000000, 0, {0, 0, 200, 150}},
                                            ScaleCase{"tiny far away", 1e-6f, 2000000000, 0, 0, {}}));
+
+// Objects grow and shrink their draw scale by 0.1, 0.05, 0.005 or 0.2 a step in 32-bit
+// floats. At each scale they reach between 0 and 1.0 a picture covers exactly: left from
+// the width scaled as a float, top and bottom from the height scaled exactly, each
+// truncated toward zero.
+std::vector<float> ObjectScales() {
+    std::vector<float> out;
+    for (float step : {0.1f, 0.05f, 0.005f, 0.2f}) {
+        for (float s = 1.0f; s > 0.0f; s -= step) out.push_back(s);     // shrinking from normal size
+        for (float s = step; s <= 1.0f; s += step) out.push_back(s);    // growing from nothing
+    }
+    return out;
+}
+
+RECT ScaledCover(int w, int h, int x, int y, float scale) {
+    const float sw = static_cast<float>(w) * scale;
+    const double sh = static_cast<double>(h) * static_cast<double>(scale);
+    const LONG left = static_cast<LONG>(w * 0.5 + x - sw * 0.5);
+    const LONG top = static_cast<LONG>(h * 0.5 + y - sh * 0.5);
+    return {left, top, left + static_cast<LONG>(sw), top + static_cast<LONG>(sh)};
+}
+
+TEST_F(Surfaces, ScaledCopiesAtTheObjectsScalesCoverTheirRectangleExactly) {
+    struct Frame {
+        int w, h, x, y;
+    };
+    // Inside the picture, and over its top-left edge (negative sides truncate toward zero).
+    const Frame frames[] = {{100, 100, 40, 20}, {80, 120, 10, 15}, {150, 50, 20, 90}, {50, 30, -20, -12}};
+    auto dst = MakeSurface(dd, 200, 150);
+    int heightsAFloatWouldMove = 0;
+    for (const Frame& f : frames) {
+        auto src = MakeSurface(dd, f.w, f.h);
+        Paint(*src, [](int, int) { return DWORD{0xFFFF}; });
+        src->SetColorKey(0x07E0);
+        for (float scale : ObjectScales()) {
+            SCOPED_TRACE(testing::Message() << f.w << " x " << f.h << " at scale " << std::setprecision(9) << scale);
+            const double exact = static_cast<double>(f.h) * scale;
+            heightsAFloatWouldMove += std::trunc(exact) != std::trunc(static_cast<float>(exact)) ||
+                                      std::trunc(f.h * 0.5 + f.y - exact * 0.5) !=
+                                          std::trunc(f.h * 0.5 + f.y - static_cast<float>(exact) * 0.5);
+            const RECT r = ScaledCover(f.w, f.h, f.x, f.y, scale);
+            const RECT want{std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0), std::min<LONG>(r.right, 200),
+                            std::min<LONG>(r.bottom, 150)};
+            dst->Clear(0);
+            EXPECT_EQ(src->BltScaled(dst.get(), f.x, f.y, nullptr, scale), 0);
+            const std::vector<DWORD> px = Pixels(*dst);
+            int wrong = 0;
+            for (int y = 0; y < 150; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    const bool in = x >= want.left && x < want.right && y >= want.top && y < want.bottom;
+                    if (px[static_cast<std::size_t>(y) * 200 + x] != (in ? 0xFFFFu : 0u) && ++wrong == 1)
+                        ADD_FAILURE() << "pixel " << x << "," << y << " of {" << want.left << ", " << want.top
+                                      << ", " << want.right << ", " << want.bottom << "}";
+                }
+            ASSERT_EQ(wrong, 0);
+        }
+    }
+    // The table holds scales at which a height rounded through a float moves the picture.
+    EXPECT_GT(heightsAFloatWouldMove, 20);
+}
 
 TEST_F(Surfaces, AKeyedCopyFollowsEveryChangeOfThePictureAndItsKey) {
     auto src = MakeSurface(dd, 16, 4);
