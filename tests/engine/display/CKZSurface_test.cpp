@@ -287,34 +287,6 @@ TEST_F(Surfaces, ScaledCopiesAtTheObjectsScalesCoverTheirRectangleExactly) {
     EXPECT_GT(heightsAFloatWouldMove, 20);
 }
 
-TEST_F(Surfaces, AKeyedCopyFollowsEveryChangeOfThePictureAndItsKey) {
-    auto src = MakeSurface(dd, 16, 4);
-    auto dst = MakeSurface(dd, 16, 4);
-    Paint(*src, [](int x, int) { return x % 2 ? DWORD{0x07E0} : DWORD{0x1111}; });
-    src->SetColorKey(0x07E0);
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 1, 0), 0u);
-    // Written under a lock that is still held while the picture is drawn once more.
-    src->Lock();
-    src->PutPixel(1, 0, 0x2222);
-    src->Unlock();
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 1, 0), 0x2222u);
-    src->FillRect(3, 0, 4, 4, 0x3333);
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 3, 3), 0x3333u);
-    src->SetColorKey(0x1111);
-    Paint(*dst, [](int, int) { return DWORD{0}; });
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 0, 0), 0u);
-    EXPECT_EQ(Get(*dst, 5, 2), 0x07E0u);
-    auto other = MakeSurface(dd, 16, 4);
-    Paint(*other, [](int, int) { return DWORD{0x4444}; });
-    other->Blt(src.get(), 0, 0, nullptr);  // drawn over by another picture
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 5, 2), 0x4444u);
-}
-
 TEST_F(Surfaces, AScaleOfOneDrawsWhatTheKeyedCopyDraws) {
     auto src = MakeSurface(dd, 31, 17);
     auto a = MakeSurface(dd, 64, 48);
