@@ -65,6 +65,7 @@ struct PsdFormat {
     int channels = 3;          // red, green, blue, then alpha, then extra channels
     bool runLength = false;
     std::uint32_t resourceBytes = 0;  // filler in the image resources section
+    bool noOps = false;        // run-length: every row starts with the do-nothing byte 128
 };
 std::vector<std::uint8_t> EncodePsd(const Picture& picture, const PsdFormat& format);
 

@@ -39,9 +39,10 @@ struct BlitCase {
 
 DWORD KeyOf(int bits) { return bits == 15 ? 0x03E0 : bits == 16 ? 0x07E0 : 0x0000FF00; }
 
-// A picture whose every pixel is distinct, with a diagonal band of key pixels.
+// A picture whose every pixel is distinct, with a diagonal band of key pixels. At 32 bits
+// the key pixels carry a fourth byte the key does not.
 DWORD SourcePixel(int bits, int x, int y) {
-    if ((x + y) % 5 == 0) return KeyOf(bits);
+    if ((x + y) % 5 == 0) return bits == 32 ? 0xAB000000u | KeyOf(bits) : KeyOf(bits);
     const DWORD v = static_cast<DWORD>(y * 37 + x * 3 + 1);
     if (bits == 32) return 0xAB000000u | (v * 0x010203u & 0xFFFFFF);
     if (bits == 15) return v & 0x7FFF;
@@ -54,8 +55,11 @@ DWORD DestPixel(int bits, int x, int y) {
     return bits == 15 ? v & 0x7FFF : v & 0xFFFF;
 }
 
+// The keyed copy leaves out pixels equal to the key; the keyed blend at 32 bits compares
+// only their low three bytes with it.
 DWORD Apply(Op op, int bits, DWORD s, DWORD d) {
-    const bool key = bits == 32 ? (s & 0xFFFFFF) == (KeyOf(bits) & 0xFFFFFF) : s == KeyOf(bits);
+    const bool key =
+        op == Op::HalfKey && bits == 32 ? (s & 0xFFFFFF) == (KeyOf(bits) & 0xFFFFFF) : s == KeyOf(bits);
     if ((op == Op::Key || op == Op::HalfKey) && key) return d;
     if (op == Op::Copy || op == Op::Key) return s;
     if (bits == 32) return (d & 0xFF000000u) | (((s >> 1) & 0x7F7F7F) + ((d >> 1) & 0x7F7F7F));

@@ -99,6 +99,7 @@ std::vector<DecodeCase> Cases() {
         {"pcx_24bit_wide", Wide(), pcx({3}), KZIMAGE_PCX, Exact},
         {"psd_rgb_raw", TrueColour(), psd({3, false}), KZIMAGE_PSD, Exact},
         {"psd_rgb_run_length", TrueColour(), psd({3, true}), KZIMAGE_PSD, Exact},
+        {"psd_rgb_run_length_with_do_nothing_bytes", TrueColour(), psd({3, true, 0, true}), KZIMAGE_PSD, Exact},
         {"psd_rgba_raw_with_resources", alpha, psd({4, false, 37}), KZIMAGE_PSD, Exact},
         {"psd_rgba_run_length", alpha, psd({4, true}), KZIMAGE_PSD, Exact},
         {"psd_five_channels_run_length_wide", Wide(), psd({5, true}), KZIMAGE_PSD, Exact},

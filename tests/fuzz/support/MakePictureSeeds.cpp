@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     ok &= Write(root + "/psd", "rgb_raw.psd", EncodePsd(Colour(), {3, false}));
     ok &= Write(root + "/psd", "rgba_run_length.psd", EncodePsd(alpha, {4, true}));
     ok &= Write(root + "/psd", "five_channels_run_length.psd", EncodePsd(alpha, {5, true, 8}));
+    ok &= Write(root + "/psd", "rgb_run_length_do_nothing_bytes.psd", EncodePsd(Colour(), {3, true, 0, true}));
     ok &= Write(root + "/jpeg", "baseline.jpg", EncodeJpeg(Colour(), {75}));
     ok &= Write(root + "/jpeg", "progressive.jpg", EncodeJpeg(Colour(), {75, true}));
     ok &= Write(root + "/jpeg", "grey.jpg", EncodeJpeg(Colour(), {75, false, true}));
