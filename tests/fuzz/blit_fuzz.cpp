@@ -42,17 +42,22 @@ CKZSurface* Make(CKZDirectDraw& dd, int w, int h, int bits) {
     return s;
 }
 
-// The pixels of a surface, read without a lock (a lock counts as a change of the picture).
+// The pixels of a 16- or 32-bit surface, read without a lock (a lock counts as a change of
+// the picture).
 std::vector<DWORD> Unlocked(const CKZSurface& s) {
     const IDirectDrawSurface7& raw = *s.m_pSurface;
     std::vector<DWORD> out;
-    for (int y = 0; y < raw.Height(); ++y)
-        for (int x = 0; x < raw.Width(); ++x) {
-            const std::uint8_t* p = raw.Pixels() + static_cast<std::ptrdiff_t>(y) * raw.Pitch() + x * raw.BytesPerPixel();
-            DWORD v = 0;
-            std::memcpy(&v, p, static_cast<std::size_t>(raw.BytesPerPixel()));
-            out.push_back(v);
+    out.reserve(static_cast<std::size_t>(raw.Width()) * raw.Height());
+    for (int y = 0; y < raw.Height(); ++y) {
+        const std::uint8_t* row = raw.Pixels() + static_cast<std::ptrdiff_t>(y) * raw.Pitch();
+        if (raw.BytesPerPixel() == 2) {
+            const auto* p = reinterpret_cast<const std::uint16_t*>(row);
+            out.insert(out.end(), p, p + raw.Width());
+        } else {
+            const auto* p = reinterpret_cast<const std::uint32_t*>(row);
+            out.insert(out.end(), p, p + raw.Width());
         }
+    }
     return out;
 }
 
