@@ -51,7 +51,12 @@ public:
     bool m_bFileOpen = false;
     bool m_bValid = false;
     bool m_bMuted = false;
+    bool m_bStreamEnded = false;  // the last ReadOggFile met the end of the stream
     // The game data that holds this player in its registry, set while it does; a player
     // deleted while still registered takes itself out.
     CKZData* m_pRegistry = nullptr;
+
+private:
+    // Decodes up to `frameCount` frames at the write position and counts them.
+    bool FillAhead(DWORD frameCount);
 };
