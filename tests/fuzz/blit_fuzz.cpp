@@ -42,29 +42,10 @@ CKZSurface* Make(CKZDirectDraw& dd, int w, int h, int bits) {
     return s;
 }
 
-// The pixels of a 16- or 32-bit surface, read without a lock (a lock counts as a change of
-// the picture).
-std::vector<DWORD> Unlocked(const CKZSurface& s) {
-    const IDirectDrawSurface7& raw = *s.m_pSurface;
-    std::vector<DWORD> out;
-    out.reserve(static_cast<std::size_t>(raw.Width()) * raw.Height());
-    for (int y = 0; y < raw.Height(); ++y) {
-        const std::uint8_t* row = raw.Pixels() + static_cast<std::ptrdiff_t>(y) * raw.Pitch();
-        if (raw.BytesPerPixel() == 2) {
-            const auto* p = reinterpret_cast<const std::uint16_t*>(row);
-            out.insert(out.end(), p, p + raw.Width());
-        } else {
-            const auto* p = reinterpret_cast<const std::uint32_t*>(row);
-            out.insert(out.end(), p, p + raw.Width());
-        }
-    }
-    return out;
-}
-
 // A keyed copy drawn pixel by pixel where the clipping puts it; it must equal the real one.
 void CheckedKeyedCopy(CKZSurface* src, CKZSurface* dst, int x, int y, RECT* rect) {
-    std::vector<DWORD> want = Unlocked(*dst);
-    const std::vector<DWORD> sp = Unlocked(*src);
+    std::vector<DWORD> want = kztest::UnlockedPixels(*dst);
+    const std::vector<DWORD> sp = kztest::UnlockedPixels(*src);
     RECT r = rect ? *rect : RECT{0, 0, src->m_nWidth, src->m_nHeight};
     int cx = x, cy = y;
     if (src->ClipBlit(dst, &cx, &cy, &r))
@@ -75,7 +56,7 @@ void CheckedKeyedCopy(CKZSurface* src, CKZSurface* dst, int x, int y, RECT* rect
                     want[static_cast<std::size_t>(cy + sy - r.top) * dst->m_nWidth + cx + sx - r.left] = v;
             }
     src->BltKey(dst, x, y, rect);
-    if (Unlocked(*dst) != want) std::abort();
+    if (kztest::UnlockedPixels(*dst) != want) std::abort();
 }
 
 }  // namespace
@@ -97,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RECT clip{in.Int() % (dw + 6), in.Int() % 50, in.Int() % (dw + 6), in.Int() % 50};
     dst->SetClipRect(&clip);
     const RECT c = dst->m_rcClip;
-    const std::vector<DWORD> before = Unlocked(*dst);
+    const std::vector<DWORD> before = kztest::UnlockedPixels(*dst);
     while (in.n > 0) {
         const int op = static_cast<int>(in.Int() & 0xFF) % 12;
         const int x = in.Int(), y = in.Int();
@@ -128,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: src->SetColorKey((x & 1) ? 0x07E0 : 0x2345); break;
         }
     }
-    const std::vector<DWORD> after = Unlocked(*dst);
+    const std::vector<DWORD> after = kztest::UnlockedPixels(*dst);
     for (int y = 0; y < dh; ++y)
         for (int x = 0; x < dw; ++x) {
             const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;

@@ -54,18 +54,6 @@ void PaintStretches(CKZSurface& s, Random& rng) {
     Paint(s, [&](int x, int y) { return px[static_cast<std::size_t>(y) * s.m_nWidth + x]; });
 }
 
-// The picture's pixels read without a lock: a lock counts as a change of the picture, and
-// the model must not do the invalidating the test is about.
-std::vector<DWORD> Unlocked(const CKZSurface& s) {
-    const IDirectDrawSurface7& raw = *s.m_pSurface;
-    std::vector<DWORD> out;
-    for (int y = 0; y < raw.Height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint16_t*>(raw.Pixels() + static_cast<std::ptrdiff_t>(y) * raw.Pitch());
-        out.insert(out.end(), row, row + raw.Width());
-    }
-    return out;
-}
-
 RECT AnyRect(Random& rng, int w, int h) {
     const LONG left = rng.Between(-20, w - 1), top = rng.Between(-10, h - 1);
     return {left, top, left + rng.Between(1, w + 30), top + rng.Between(1, h + 20)};
@@ -187,7 +175,7 @@ TEST_F(KeyedCopies, WideKeyedCopiesFollowEveryChangeOfThePictureAndItsKey) {
         if (rng.Below(8) == 0) dst->Clear(static_cast<DWORD>(rng.Next() & 0xFFFF));
         const std::vector<DWORD> before = Pixels(*dst);
         const std::vector<DWORD> want =
-            ModelCopy(before, kDstW, destClip, Unlocked(*src), kSrcW, srcClip, key, x, y, modelRect);
+            ModelCopy(before, kDstW, destClip, kztest::UnlockedPixels(*src), kSrcW, srcClip, key, x, y, modelRect);
         ASSERT_EQ(src->BltKey(dst.get(), x, y, whole ? nullptr : &rect), 0);
         const std::vector<DWORD> got = Pixels(*dst);
         for (std::size_t p = 0; p < got.size(); ++p)
