@@ -36,6 +36,9 @@ public:
     bool Word(char (&out)[N]) {
         return Word(out, N);
     }
+    // "%*s": skips the rest of a word, as what a word cut to its buffer left behind; true
+    // when there was any.
+    bool SkipWord();
     // A line as fgets reads it into `size` bytes: up to and including its line end, at most
     // size - 1 characters, terminated. False when the text has ended.
     bool Line(char* out, std::size_t size);
@@ -43,6 +46,11 @@ public:
     bool Line(char (&out)[N]) {
         return Line(out, N);
     }
+    // A line of UTF-8 text read as fgets reads the same line of a file in the Korean Windows
+    // code page into `size` bytes: every character beyond ASCII takes two of those bytes, as
+    // it does there, and is never split. Up to and including its line end; false when the
+    // text has ended (or `size` is below 3).
+    bool CodePageLine(std::string& out, std::size_t size);
     // Skips the rest of the current line and its end.
     void SkipLine();
 
