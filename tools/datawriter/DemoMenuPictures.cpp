@@ -122,7 +122,6 @@ Canvas SlotPicture(int slot) {
     Canvas c(kSlotWidth, kSlotHeight, kColourKey);
     c.Panel(0, 0, kSlotWidth, kSlotHeight, 12, 3, 0x8090A0, 0x202C40);
     c.TextCentred(kSlotWidth / 2, 10, "SLOT " + std::to_string(slot), 2, 0xFFFFFF, kInkColour);
-    c.Text(14, 112, "X", 2, 0xC0C0C0);  // lives follow at x 32
     return c;
 }
 

@@ -27,7 +27,6 @@ Canvas SelectBackground() {
             for (int x = 0; x < kPanelWidth; ++x)
                 c.Set(kPanelX[hero] + x, y, MixColour(panel.picture().At(x, y), 0x101018, 2, 3));
     }
-    c.TextCentred(320, 270, "CHOOSE YOUR HERO", 4, kTitleColour, kInkColour);
     for (int x = 0; x < 640; x += 40) c.Fill(x, 330, x + 38, 332, 0x302838);
     return c;
 }
@@ -43,21 +42,23 @@ Canvas PlayerMarker(int player, int width, int height) {
                  0xFFFFFF);
 }
 
+// Square, without the key: once in place it is drawn half-transparent without its key.
 Canvas InfoPanel() {
-    Canvas c(640, 230, kColourKey);
-    c.Panel(0, 0, 640, 230, 14, 4, 0x80A0C0, 0x183048);
+    Canvas c(640, 230, 0x80A0C0);
+    c.Fill(4, 4, 636, 226, 0x183048);
     return c;
 }
 
 Canvas InfoText() {
     Canvas c(580, 200, kColourKey);
-    const char* const lines[] = {
-        "PLAYER 1: ARROWS MOVE, I O P CHOOSE", "PLAYER 2: A D MOVE, 1 2 3 CHOOSE", "A JOYSTICK PLAYS FOR PLAYER 1",
-        "", "TAVRO: SWORD  BEXIL: DRAGONS  SORRIN: BLESSING", "", "ESC: BACK TO THE MENU"};
-    int y = 16;
+    c.TextCentred(290, 12, "CHOOSE YOUR HERO", 3, kTitleColour, kInkColour);
+    const char* const lines[] = {"PLAYER 1: ARROWS MOVE, I O P CHOOSE", "PLAYER 2: A D MOVE, 1 2 3 CHOOSE",
+                                 "A JOYSTICK PLAYS FOR PLAYER 1", "TAVRO: SWORD  BEXIL: DRAGONS  SORRIN: BLESSING",
+                                 "ESC: BACK TO THE MENU"};
+    int y = 48;
     for (const char* line : lines) {
         c.Text(10, y, line, 2, 0xFFFFFF, kInkColour);
-        y += 24;
+        y += 28;
     }
     return c;
 }
