@@ -47,7 +47,7 @@ LRESULT CKeyConfigDialog::OnInitDialog() {
 void CKeyConfigDialog::OnOK() {
     if (m_bClosing) return;
     const std::string text = FormatKeySettings(m_settings);
-    // Through a temporary file: a write that fails leaves the old settings as they were.
+    // A write that fails (a read-only file among them) leaves the old settings as they were.
     if (!platform::WriteFileAtomic(kSettingsPath, text.data(), text.size())) {
         Box("[오류] 셋팅을 적용하지 못하였습니다.", "[오류]", MB_ICONWARNING);
         ExitProcess(1);

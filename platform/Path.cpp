@@ -55,7 +55,7 @@ std::string ResolvePath(std::string_view windowsPath) {
     std::string result;
     std::size_t pos = 0;
     if (!path.empty() && path[0] == '/') {
-        result = "/";
+        result.push_back('/');
         pos = 1;
     }
     bool lost = false;  // once a component is missing, the rest cannot exist either
@@ -113,23 +113,72 @@ bool ReadWholeFile(std::string_view windowsPath, std::vector<unsigned char>& out
     return ok;
 }
 
-bool WriteFileAtomic(std::string_view windowsPath, const void* data, std::size_t size) {
-    const std::string target = ResolvePath(windowsPath);
-    const std::string temp = target + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+bool WriteAll(int fd, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
-    std::size_t left = size;
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            return false;
         }
         p += n;
-        left -= static_cast<std::size_t>(n);
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file a path finally names: symbolic links are followed, also to a file not made yet.
+std::string FinalTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char link[4096];
+        const ssize_t n = ::readlink(path.c_str(), link, sizeof link - 1);
+        if (n < 0) return path;
+        std::string next(link, static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        if (!next.empty() && next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        path = std::move(next);
+    }
+    return path;  // a loop of links: opening it fails
+}
+
+// Writes over an existing file where it stands, for a folder where nothing new can be made.
+bool WriteInPlace(const std::string& target, const void* data, std::size_t size) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(std::string_view windowsPath, const void* data, std::size_t size) {
+    const std::string target = FinalTarget(ResolvePath(windowsPath));
+    struct stat old{};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        // Only a file can be replaced; a read-only one is left as it is, whoever asks.
+        if (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return false;
+    }
+    const std::string temp = target + ".tmp" + std::to_string(::getpid());
+    ::unlink(temp.c_str());  // left over from an earlier run that ended half-way
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A folder closed to new files may still hold a file open to writing.
+        return exists && (errno == EACCES || errno == EPERM) && WriteInPlace(target, data, size);
+    }
+    bool ok = WriteAll(fd, data, size);
+    if (ok && exists) {
+        // The new file takes the old one's place with its permissions, and its owner where the
+        // system allows that; elsewhere the file becomes ours.
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;

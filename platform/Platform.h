@@ -39,8 +39,12 @@ std::string ResolvePath(std::string_view windowsPath);
 FILE* OpenFile(std::string_view windowsPath, const char* mode);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(std::string_view windowsPath, std::vector<unsigned char>& out);
-// Writes a whole file through a temporary file in the same folder and a rename, so a
-// failed write never leaves a half-written file behind. False on any failure.
+// Writes a whole file through a temporary file beside it and a rename, so a failed write never
+// leaves a half-written file behind. A symbolic link is written through to its target; an
+// existing file keeps its permissions. A read-only file (no write permission, or none for
+// anyone, as the read-only attribute) is left untouched and the write fails. Where no new file
+// can be made beside an existing writable one (its folder is closed to writing), the file is
+// written in place instead. False on any failure.
 bool WriteFileAtomic(std::string_view windowsPath, const void* data, std::size_t size);
 
 // ---------------------------------------------------------------- SDL

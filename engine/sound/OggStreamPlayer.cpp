@@ -90,13 +90,10 @@ bool OggStreamPlayer::Open(HWND hwnd, const char* path) {
         KZLog("[OggStreamPlayer] CreateSoundBuffer Failed.");
         return false;
     }
-    DWORD written = 0;
-    if (!ReadOggFile(0, std::min(m_dwBufferFrames, m_dwTotalFrames), 0, &written)) {
+    if (!FillAhead(std::min(m_dwBufferFrames, m_dwTotalFrames))) {
         KZLog("[OggStreamPlayer] ReadOggFile Failed.");
         return false;
     }
-    m_dwDecodedFrames = written;
-    m_dwWriteFrame = written % m_dwBufferFrames;
     m_bValid = true;
     return true;
 }
@@ -140,11 +137,7 @@ void OggStreamPlayer::Update() {
         return;
     }
     if (m_dwReservedFrames + m_dwLeadFrames + m_dwPlayedFrames > m_dwDecodedFrames) {
-        const DWORD count = std::min(m_dwTotalFrames - m_dwDecodedFrames, m_dwMaxRefillFrames);
-        DWORD written = 0;
-        ReadOggFile(m_dwWriteFrame, count, 0, &written);
-        m_dwDecodedFrames += written;
-        m_dwWriteFrame = (m_dwWriteFrame + written) % m_dwBufferFrames;
+        FillAhead(std::min(m_dwTotalFrames - m_dwDecodedFrames, m_dwMaxRefillFrames));
     }
     // What is decoded and not yet played, measured along the ring from the play cursor
     // to the write position; unwrapped, so an end that wrapped past the buffer's end is
@@ -165,8 +158,31 @@ bool OggStreamPlayer::Rewind(DWORD frame) {
     return true;
 }
 
+bool OggStreamPlayer::Restart() {
+    if (!m_bValid) return false;
+    Stop();
+    if (!Rewind(0)) return false;
+    m_dwPlayedFrames = m_dwDecodedFrames = 0;
+    m_dwCursor = m_dwPrevCursor = m_dwWriteFrame = 0;
+    FillAhead(std::min(m_dwBufferFrames, m_dwTotalFrames));
+    return true;
+}
+
+bool OggStreamPlayer::FillAhead(DWORD frameCount) {
+    DWORD written = 0;
+    const bool ok = ReadOggFile(m_dwWriteFrame, frameCount, 0, &written);
+    m_dwDecodedFrames += written;
+    m_dwWriteFrame = (m_dwWriteFrame + written) % m_dwBufferFrames;
+    // A damaged stream delivers fewer frames than its length tells (every gap loses some): where
+    // it ends, the track ends, so a looping track starts again there instead of replaying the
+    // ring for ever, and one that plays once stops there.
+    if (m_bStreamEnded) m_dwTotalFrames = m_dwDecodedFrames;
+    return ok;
+}
+
 bool OggStreamPlayer::ReadOggFile(DWORD startFrame, DWORD frameCount, DWORD lockFlags, DWORD* framesWritten) {
     if (framesWritten) *framesWritten = 0;
+    m_bStreamEnded = false;
     if (!m_pBuffer || !m_bFileOpen) return false;
     const DWORD blockAlign = m_wfx.nBlockAlign;
     void* region[2] = {};
@@ -192,7 +208,10 @@ bool OggStreamPlayer::ReadOggFile(DWORD startFrame, DWORD frameCount, DWORD lock
             int section = 0;
             const int want = static_cast<int>(std::min<DWORD>(left, static_cast<DWORD>(chunk)));
             const long got = ov_read(&m_vf, scratch, want, 0, 2, 1, &section);
-            if (got == 0) break;  // end of the stream: the rest keeps what it held
+            if (got == 0) {  // end of the stream: the rest keeps what it held
+                m_bStreamEnded = true;
+                break;
+            }
             if (got < 0) {
                 if (++errors >= kMaxDecodeErrors) break;
                 continue;  // a gap in the stream

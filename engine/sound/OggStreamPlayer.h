@@ -24,6 +24,10 @@ public:
     void Update();
     bool IsPlaying() const { return m_bPlaying; }
     bool Rewind(DWORD frame);
+    // Stops and goes back to the start of the track with the ring filled as Open left it, so
+    // that the next Play hears it from its beginning (a scene's voice played a second time).
+    // False when the player is not valid or the decoder cannot go back.
+    bool Restart();
     void Release();
     bool ReadOggFile(DWORD startFrame, DWORD frameCount, DWORD lockFlags, DWORD* framesWritten);
 
@@ -51,7 +55,12 @@ public:
     bool m_bFileOpen = false;
     bool m_bValid = false;
     bool m_bMuted = false;
+    bool m_bStreamEnded = false;  // the last ReadOggFile met the end of the stream
     // The game data that holds this player in its registry, set while it does; a player
     // deleted while still registered takes itself out.
     CKZData* m_pRegistry = nullptr;
+
+private:
+    // Decodes up to `frameCount` frames at the write position and counts them.
+    bool FillAhead(DWORD frameCount);
 };

@@ -2,6 +2,9 @@
 
 #include "keytool/DialogLayout.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace keytool {
 namespace {
 
@@ -118,17 +121,35 @@ int CGtkKeyConfigView::ShowMessageBox(const char* text, const char* caption, UIN
     return IDOK;
 }
 
-gint CGtkKeyConfigView::KeyboardHookProc(GtkWidget*, GdkEventKey* event, gpointer self) {
+gint CGtkKeyConfigView::KeyboardHookProc(GtkWidget* grab, GdkEventKey* event, gpointer self) {
     auto* view = static_cast<CGtkKeyConfigView*>(self);
     if (event->type != GDK_KEY_PRESS || !view->m_dialog) return FALSE;
     switch (event->keyval) {
         case GDK_KEY_Return:
         case GDK_KEY_KP_Enter:
-        case GDK_KEY_ISO_Enter: view->m_dialog->DialogProc(WM_KEYDOWN, VK_RETURN, 0); break;
+        case GDK_KEY_ISO_Enter:
+            view->CommitOpenList(grab);
+            view->m_dialog->DialogProc(WM_KEYDOWN, VK_RETURN, 0);
+            break;
         case GDK_KEY_Escape: view->m_dialog->DialogProc(WM_KEYDOWN, VK_ESCAPE, 0); break;
         default: break;
     }
     return FALSE;  // every key goes on to its control
+}
+
+void CGtkKeyConfigView::CommitOpenList(GtkWidget* grab) {
+    // An open list holds the keyboard through its menu; the menu knows the list it belongs to.
+    if (!grab || !GTK_IS_MENU(grab)) return;
+    GtkWidget* list = gtk_menu_get_attach_widget(GTK_MENU(grab));
+    if (std::find(std::begin(m_lists), std::end(m_lists), list) == std::end(m_lists)) return;
+    GtkWidget* item = gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(grab));
+    GtkWidget* row = item ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+    if (!row || !GTK_IS_CELL_VIEW(row)) return;
+    GtkTreePath* path = gtk_cell_view_get_displayed_row(GTK_CELL_VIEW(row));
+    if (!path) return;
+    if (gtk_tree_path_get_depth(path) == 1)
+        gtk_combo_box_set_active(GTK_COMBO_BOX(list), gtk_tree_path_get_indices(path)[0]);  // "changed" tells the dialog
+    gtk_tree_path_free(path);
 }
 
 void CGtkKeyConfigView::OnButton(GtkButton* button, gpointer self) {

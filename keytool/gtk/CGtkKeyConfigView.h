@@ -26,6 +26,9 @@ public:
     int ShowMessageBox(const char* text, const char* caption, UINT type);
 
 private:
+    // Enter in an open list: the item the user highlighted there becomes the list's choice
+    // before the dialog acts on the key (the list itself would only take it afterwards).
+    void CommitOpenList(GtkWidget* grab);
     static gint KeyboardHookProc(GtkWidget* grab, GdkEventKey* event, gpointer self);
     static void OnButton(GtkButton* button, gpointer self);
     static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);

@@ -213,6 +213,20 @@ TEST_F(BindwellOnX, AChangedListAndEnterWriteTheFileAndRaiseTheGame) {
     EXPECT_NE(requests.find('M'), std::string::npos) << "the game was not shown maximised: " << requests;
 }
 
+TEST_F(BindwellOnX, EnterInAnOpenListWritesTheKeyHighlightedThere) {
+    WriteFile("Data/init.dat", SettingsText(StartKeys(), "29", "40", "64"));
+    StartBindwell();
+    // Player 1's Up list opens on its key, UP_ARROW; two steps down the table is F1.
+    Tool({"xdotool", "key", "--clearmodifiers", "alt+Down"});
+    Tool({"xdotool", "sleep", "0.3"});  // the list takes the keyboard once it is shown
+    Tool({"xdotool", "key", "--clearmodifiers", "Down", "Down", "Return"});
+    EXPECT_EQ(Wait(bindwell_, 30), 0);
+
+    KeyLines want = StartKeys();
+    want[7] = "F1";
+    EXPECT_EQ(ReadFile("Data/init.dat"), SettingsText(want, "29", "40", "64", false));
+}
+
 TEST_F(BindwellOnX, EscWritesNothingAndRaisesTheGame) {
     const std::string before = SettingsText(StartKeys(), "250", "40", "64");
     WriteFile("Data/init.dat", before);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 using Paths = kztest::Headless;
 
@@ -71,4 +73,84 @@ TEST_F(Paths, AtomicWritesReplaceWholeOrLeaveTheOldFile) {
     ASSERT_TRUE(platform::ReadWholeFile("Data\\init.dat", bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
     EXPECT_FALSE(platform::ReadWholeFile("Data\\none.dat", bytes));
+}
+
+TEST_F(Paths, WritesKeepReadOnlyFilesFollowLinksAndManageInClosedFolders) {
+    namespace fs = std::filesystem;
+    const std::string before = "old settings, longer than the new ones";
+    const std::string after = "new settings";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> make;  // in an empty folder of its own
+        bool written;
+        const char* file;  // where the content lands (or stays), in that folder
+    };
+    const auto file = [&](const fs::path& p, fs::perms perms) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << before;
+        fs::permissions(p, perms);
+    };
+    const auto rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const auto ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto closed = fs::perms::owner_read | fs::perms::owner_exec;
+    const Case cases[] = {
+        {"a new file", [](const fs::path&) {}, true, "init.dat"},
+        {"an existing file", [&](const fs::path& d) { file(d / "init.dat", rw); }, true, "init.dat"},
+        {"a read-only file", [&](const fs::path& d) { file(d / "init.dat", ro); }, false, "init.dat"},
+        {"a link to a file",
+         [&](const fs::path& d) {
+             file(d / "real/init.dat", rw);
+             fs::create_symlink("real/init.dat", d / "init.dat");
+         },
+         true, "real/init.dat"},
+        {"a link to a file not made yet",
+         [&](const fs::path& d) {
+             fs::create_directories(d / "real");
+             fs::create_symlink("real/init.dat", d / "init.dat");
+         },
+         true, "real/init.dat"},
+        {"a link to a read-only file",
+         [&](const fs::path& d) {
+             file(d / "real/init.dat", ro);
+             fs::create_symlink(d / "real/init.dat", d / "init.dat");
+         },
+         false, "real/init.dat"},
+        {"a file in a folder closed to new files",
+         [&](const fs::path& d) {
+             file(d / "init.dat", rw);
+             fs::permissions(d, closed);
+         },
+         true, "init.dat"},
+        {"no file in a folder closed to new files", [&](const fs::path& d) { fs::permissions(d, closed); }, false,
+         "init.dat"},
+        {"a read-only file in a closed folder",
+         [&](const fs::path& d) {
+             file(d / "init.dat", ro);
+             fs::permissions(d, closed);
+         },
+         false, "init.dat"},
+    };
+    AsUserWithoutRoot([&] {
+        int n = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string name = "case" + std::to_string(n++);
+            const fs::path folder = fs::path(Folder()) / name;
+            fs::create_directories(folder);
+            c.make(folder);
+            const bool existed = fs::exists(folder / c.file);
+            const auto perms = existed ? fs::status(folder / c.file).permissions() : fs::perms::none;
+            const bool link = fs::is_symlink(folder / "init.dat");
+
+            EXPECT_EQ(platform::WriteFileAtomic(name + "\\init.dat", after.data(), after.size()), c.written);
+            fs::permissions(folder, fs::perms::owner_all);
+            EXPECT_EQ(ReadFile(name + "/" + c.file), c.written ? after : existed ? before : "");
+            if (existed) {
+                EXPECT_EQ(fs::status(folder / c.file).permissions(), perms);
+            }
+            EXPECT_EQ(fs::is_symlink(folder / "init.dat"), link);
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        }
+    });
 }

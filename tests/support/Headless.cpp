@@ -1,6 +1,8 @@
 #include "tests/support/Headless.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -45,6 +47,39 @@ std::string Headless::ReadFile(const std::string& relative) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void Headless::AsUserWithoutRoot(const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no user nobody to test file permissions as";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    // What the test has made so far becomes nobody's too.
+    bool given = ::chown(folder_.c_str(), uid, gid) == 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
+         given && !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        given = ::lchown(it->path().c_str(), uid, gid) == 0;
+    if (!given || ec) GTEST_SKIP() << "the test's folder cannot be given to nobody";
+    constexpr int kCannotBecomeNobody = 77;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0)
+            ::_exit(kCannotBecomeNobody);
+        body();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    ASSERT_GT(pid, 0) << "no child process";
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBecomeNobody) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the checks made as the user nobody failed (above)";
 }
 
 HWND MakeTestWindow(const char* className, const char* title, int width, int height, WNDPROC proc, DWORD style,

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace kztest {
@@ -20,6 +21,11 @@ protected:
     // Writes a file below the folder (slashes), creating its folders.
     void WriteFile(const std::string& relative, const std::string& content);
     std::string ReadFile(const std::string& relative);
+    // File permissions bind every user but root. Runs `body` as a user without root rights:
+    // right here when the tests run as one, else in a child process that has become the user
+    // nobody and been given the test's folder with all it holds (the child prints its failures
+    // and they fail the test here). Skips the test when no such user can be taken on.
+    void AsUserWithoutRoot(const std::function<void()>& body);
 
 private:
     std::string folder_;

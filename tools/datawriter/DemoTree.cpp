@@ -2,6 +2,7 @@
 
 #include "tools/datawriter/DemoMovie.h"
 #include "tools/datawriter/DemoPictures.h"
+#include "tools/datawriter/DemoScenes.h"
 #include "tools/datawriter/SettingsWriter.h"
 #include "tools/datawriter/SoundFiles.h"
 
@@ -73,6 +74,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     const std::string media = (fs::path(root) / "Data" / "Media").string();
     if (!WriteDemoMusic(media, error) || !WriteDemoEffects(media, error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
+    if (!WriteDemoScenes(root, error)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;
     return true;
 }

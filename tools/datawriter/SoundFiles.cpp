@@ -194,6 +194,29 @@ bool EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int ra
     return true;
 }
 
+std::vector<std::string> OggPages(const std::string& ogg) {
+    std::vector<std::string> pages;
+    constexpr std::size_t kHeader = 27;  // capture pattern to segment count
+    for (std::size_t at = 0; at + kHeader <= ogg.size() && ogg.compare(at, 4, "OggS") == 0;) {
+        const std::size_t segments = static_cast<unsigned char>(ogg[at + 26]);
+        if (at + kHeader + segments > ogg.size()) break;
+        std::size_t size = kHeader + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(ogg[at + kHeader + i]);
+        if (at + size > ogg.size()) break;
+        pages.push_back(ogg.substr(at, size));
+        at += size;
+    }
+    return pages;
+}
+
+std::string OggWithLostPages(const std::string& ogg, std::size_t first, std::size_t count) {
+    std::string out;
+    const std::vector<std::string> pages = OggPages(ogg);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (i < first || i - first >= count) out += pages[i];
+    return out;
+}
+
 std::string SoundList(const std::vector<std::pair<int, std::string>>& entries) {
     std::string s = std::to_string(entries.size()) + "\r\n";
     for (const auto& [id, path] : entries) s += std::to_string(id) + " " + path + "\r\n";

@@ -54,6 +54,13 @@ std::vector<float> Tune(double seconds, int rate, int channels, int variation);
 bool EncodeOggVorbis(const std::vector<float>& interleaved, int channels, int rate, std::string& out,
                      std::string& error, float quality = 0.3f);
 
+// The Ogg pages of a stream, each whole (header, segment table and body), in order; bytes
+// after the last whole page are left out.
+std::vector<std::string> OggPages(const std::string& ogg);
+// A damaged copy of an Ogg stream that lost `count` pages from page `first` on: the decoder
+// meets a gap there and delivers fewer frames than the positions of the pages after it tell.
+std::string OggWithLostPages(const std::string& ogg, std::size_t first, std::size_t count);
+
 // A sound list: the count, then one "id path" line per entry (CR LF line ends).
 std::string SoundList(const std::vector<std::pair<int, std::string>>& entries);
 

@@ -2,8 +2,11 @@
 #include "engine/app/CCycle.h"
 #include "engine/app/CKZEngine.h"
 #include "engine/app/Globals.h"
+#include "engine/data/CKZData.h"
+#include "engine/input/CKZDirectInput.h"
 #include "tests/support/Headless.h"
 #include "tests/support/MovieClip.h"
+#include "tools/datawriter/SettingsWriter.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -12,6 +15,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <thread>
@@ -277,6 +281,46 @@ TEST_F(MainLoop, AnUnwritableLogShowsTheNoticeAndTheGameStartsAllTheSame) {
     EXPECT_EQ(platform::test::MessageBoxes()[0].text, "[ERROR] Delete Log File Failed");
     EXPECT_EQ(platform::test::MessageBoxes()[0].caption, "[ERROR]");
     EXPECT_EQ(rec.frameTimes.size(), 3u);
+}
+
+// The player's keys, volumes and gamma survive a start and an exit of the whole game: the game
+// data reads the file once the input device can name its keys, and writes it before that goes.
+TEST_F(MainLoop, TheSettingsFileIsTakenAtStartAndWrittenBackAtExit) {
+    datawriter::SettingsFile custom = datawriter::DefaultSettings();
+    custom.keys[0] = "W";             // one player, Up
+    custom.keys[9] = "NUM_0";         // player 1, Left
+    custom.keys[11] = "F5";           // player 1, Attack
+    custom.keys[20] = "RIGHT_SHIFT";  // player 2, Special
+    custom.gammaPercent = 85;
+    custom.bgm = 40;
+    custom.sfx = 60;
+    WriteFile("Data/init.dat", datawriter::SettingsText(custom));
+
+    // Each line of a block of the file, Up to Special, and its place in the key map.
+    static constexpr int kPlace[7] = {KEYMAP_UP, KEYMAP_DOWN, KEYMAP_LEFT, KEYMAP_RIGHT,
+                                      KEYMAP_ATTACK, KEYMAP_JUMP, KEYMAP_SPECIAL};
+    std::array<std::string, 21> keys;
+    int bgm = 0, sfx = 0;
+    float gamma = 0.0f;
+    rec.onUpdate = [&](int frame) {
+        const GameRecord& r = CGame::instance()->GetEngine()->m_pData->m_GameRecord;
+        for (int line = 0; line < 21; ++line)
+            keys[static_cast<std::size_t>(line)] = CKZDirectInput::KeySlotName(r.KeyMap[line / 7 * 7 + kPlace[line % 7]]);
+        bgm = g_nBgmVolume;
+        sfx = g_nEffectVolume;
+        gamma = g_fGamma;
+        g_nBgmVolume = 50;  // as the options screen leaves them
+        g_nEffectVolume = 33;
+        CloseAt(frame, 1);
+    };
+    Play();
+    EXPECT_EQ(keys, custom.keys);
+    EXPECT_EQ(bgm, 40);
+    EXPECT_EQ(sfx, 60);
+    EXPECT_FLOAT_EQ(gamma, 0.85f);
+    custom.bgm = 50;
+    custom.sfx = 33;
+    EXPECT_EQ(ReadFile("Data/init.dat"), datawriter::SettingsText(custom));
 }
 
 LRESULT OtherGameProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }

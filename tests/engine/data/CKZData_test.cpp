@@ -549,6 +549,54 @@ TEST_F(GameData, SavesThatCannotBeWrittenFailAndLeaveNoPartialFile) {
     EXPECT_EQ(left, std::vector<std::string>{"save02.sav"});
 }
 
+TEST_F(GameData, ReadOnlyFilesStayAsTheyAreAndClosedFoldersStillTakeTheirFiles) {
+    namespace fs = std::filesystem;
+    WriteSettings(Custom());
+    CKZData& data = Start();
+    data.m_GameRecord.nGold[0] = 1234;
+    g_nBgmVolume = data.m_GameRecord.nBgmVolume = 20;  // as the options screen left it
+    datawriter::SettingsFile settings = Custom();
+    settings.bgm = 20;
+    BYTE record[GAME_RECORD_SIZE];
+    GameRecordToBytes(data.m_GameRecord, record);
+    const std::string oldSlot(GAME_RECORD_SIZE, '\x07');
+    const std::string newSlot(reinterpret_cast<const char*>(record), GAME_RECORD_SIZE);
+    const std::string oldSettings = Settings();
+    const std::string newSettings = datawriter::SettingsText(settings);
+
+    struct Case {
+        const char* name;
+        bool slot;  // save slot 1, else the settings file
+        bool readOnlyFile, closedFolder;
+        int result;
+    };
+    const Case cases[] = {
+        {"a read-only save slot", true, true, false, 0},
+        {"a read-only settings file", false, true, false, 0},
+        {"a read-only save slot in a closed folder", true, true, true, 0},
+        {"a save slot in a folder closed to new files", true, false, true, 1},
+        {"the settings in a folder closed to new files", false, false, true, 1},
+    };
+    AsUserWithoutRoot([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string file = c.slot ? "save/save01.sav" : "Data/init.dat";
+            const std::string& before = c.slot ? oldSlot : oldSettings;
+            const fs::path path = fs::path(Folder()) / file;
+            fs::permissions(path.parent_path(), fs::perms::owner_all);
+            WriteFile(file, before);
+            fs::permissions(path, c.readOnlyFile ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write);
+            if (c.closedFolder) fs::permissions(path.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+            EXPECT_EQ(c.slot ? data.SaveSlot(1) : data.SaveInitData(), c.result);
+            EXPECT_EQ(ReadFile(file), c.result ? (c.slot ? newSlot : newSettings) : before);
+            EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+            fs::permissions(path.parent_path(), fs::perms::owner_all);
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        }
+    });
+}
+
 // ------------------------------------------------------------------ sound registry
 
 TEST_F(GameData, WithoutASoundCardNothingIsRegistered) {

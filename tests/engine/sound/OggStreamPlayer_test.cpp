@@ -15,12 +15,23 @@ constexpr std::size_t kChunk = 588;  // output frames per game frame of 13.3 ms
 
 class Music : public kztest::SoundWorld {
 protected:
-    // Writes a stereo tune of that length and returns what the decoder makes of it.
-    std::vector<std::int16_t> WriteTrack(const std::string& relative, double seconds, int variation = 0) {
+    // Writes a stereo tune of that length and returns what the decoder makes of it. A damaged
+    // copy has lost a page past the middle, so it gives less than its length tells.
+    std::vector<std::int16_t> WriteTrack(const std::string& relative, double seconds, int variation = 0,
+                                         bool damaged = false) {
         std::string ogg, error;
         EXPECT_TRUE(datawriter::EncodeOggVorbis(datawriter::Tune(seconds, 44100, 2, variation), 2, 44100, ogg, error));
+        if (damaged) ogg = datawriter::OggWithLostPages(ogg, datawriter::OggPages(ogg).size() / 2 + 1, 1);
         WriteFile(relative, ogg);
         return Decode(relative);
+    }
+    // The length in frames that the stream's page positions tell.
+    static long long StatedFrames(const std::string& relative) {
+        OggVorbis_File vf;
+        if (ov_fopen(relative.c_str(), &vf) != 0) return -1;
+        const long long total = ov_pcm_total(&vf, -1);
+        ov_clear(&vf);
+        return total;
     }
     static std::vector<std::int16_t> Decode(const std::string& relative) {
         std::vector<std::int16_t> pcm;
@@ -69,17 +80,20 @@ protected:
 TEST_F(Music, OnceThroughEqualsTheDecodedTrackThenStops) {
     struct Case {
         double seconds;
+        bool damaged;
     };
-    for (const Case c : {Case{1.0}, Case{6.0}}) {  // inside the ring, and refilled around it
+    // Inside the ring, refilled around it, and a damaged track that ends before its length.
+    for (const Case c : {Case{1.0, false}, Case{6.0, false}, Case{6.0, true}}) {
         SCOPED_TRACE(c.seconds);
-        const auto track = WriteTrack("Data/Media/MA_BGM.ogg", c.seconds);
+        SCOPED_TRACE(c.damaged ? "damaged" : "whole");
+        const auto track = WriteTrack("Data/Media/MA_BGM.ogg", c.seconds, 0, c.damaged);
         const std::size_t total = track.size() / 2;
         OggStreamPlayer player;
         ASSERT_TRUE(player.Open(hwnd, "Data\\Media\\MA_BGM.ogg"));
-        EXPECT_EQ(player.m_dwTotalFrames, total);
         ASSERT_TRUE(player.SetVolume(64));
         ASSERT_TRUE(player.Play(false));
         const auto out = Run(player, total + 44100);
+        EXPECT_EQ(player.m_dwTotalFrames, total);
         EXPECT_TRUE(Same(out, 0, track, 0, total));
         EXPECT_FALSE(player.IsPlaying());
         EXPECT_TRUE(Silent(out, (total / kChunk + 1) * kChunk));
@@ -90,14 +104,20 @@ TEST_F(Music, LoopingRestartsWithinTheMarginOfTheEnd) {
     struct Case {
         const char* name;
         double seconds;
+        bool damaged;
         std::size_t staleFrames;  // after a restart the ring still holds the old end until the next refill
     };
-    const Case cases[] = {{"short track, whole in the ring", 1.0, 0},
-                          {"long track whose end wraps past the ring's end", 4.5, kChunk}};
+    const Case cases[] = {{"short track, whole in the ring", 1.0, false, 0},
+                          {"long track whose end wraps past the ring's end", 4.5, false, kChunk},
+                          {"damaged track, whole in the ring", 3.0, true, 0},
+                          {"damaged track longer than the ring", 6.0, true, kChunk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto track = WriteTrack("loop.ogg", c.seconds, 3);
-        const std::size_t total = track.size() / 2;
+        const auto track = WriteTrack("loop.ogg", c.seconds, 3, c.damaged);
+        const std::size_t total = track.size() / 2;  // what the decoder gives, damaged or not
+        if (c.damaged) {
+            ASSERT_GT(StatedFrames("loop.ogg"), static_cast<long long>(total) + 20000);
+        }
         OggStreamPlayer player;
         ASSERT_TRUE(player.Open(hwnd, "loop.ogg"));
         player.SetVolume(64);
