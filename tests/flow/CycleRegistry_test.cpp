@@ -9,7 +9,9 @@
 #include "flow/CCycleLoadGame.h"
 #include "flow/CCycleMainMenu.h"
 #include "flow/CCycleReserved.h"
+#include "flow/CCycleScene.h"
 #include "flow/CCycleSetOpt.h"
+#include "flow/CCycleStage2Epilogue.h"
 #include "flow/CCycleStageLoading.h"
 #include "flow/CCycleStageScore.h"
 #include "tests/flow/FlowWorld.h"
@@ -28,6 +30,27 @@ protected:
 TEST_F(Registry, EveryIdHasItsOwnCycleAtItsIndex) {
     const std::map<int, std::type_index> screens = {
         {CYCLE_INTRO, typeid(CCycleIntro)},
+        {CYCLE_OPENING, typeid(CCycleOpening)},
+        {CYCLE_ENDING, typeid(CCycleEnding)},
+        {CYCLE_STAGE1_PROLOGUE, typeid(CCycleStage1Prologue)},
+        {CYCLE_STAGE1_EPILOGUE, typeid(CCycleStage1Epilogue)},
+        {CYCLE_STAGE2_PROLOGUE, typeid(CCycleStage2Prologue)},
+        {CYCLE_STAGE2_EPILOGUE, typeid(CCycleStage2Epilogue)},
+        {CYCLE_STAGE3_PROLOGUE, typeid(CCycleStage3Prologue)},
+        {CYCLE_STAGE3_EPILOGUE, typeid(CCycleStage3Epilogue)},
+        {CYCLE_STAGE4_PROLOGUE, typeid(CCycleStage4Prologue)},
+        {CYCLE_STAGE4_EPILOGUE, typeid(CCycleStage4Epilogue)},
+        {CYCLE_STAGE5_PROLOGUE, typeid(CCycleStage5Prologue)},
+        {CYCLE_STAGE5_EPILOGUE, typeid(CCycleStage5Epilogue)},
+        {CYCLE_STAGE6_PROLOGUE, typeid(CCycleStage6Prologue)},
+        {CYCLE_STAGE6_EPILOGUE, typeid(CCycleStage6Epilogue)},
+        {CYCLE_STAGE7_PROLOGUE, typeid(CCycleStage7Prologue)},
+        {CYCLE_STAGE7_EPILOGUE, typeid(CCycleStage7Epilogue)},
+        {CYCLE_STAGE8_PROLOGUE, typeid(CCycleStage8Prologue)},
+        {CYCLE_STAGE8_EPILOGUE, typeid(CCycleStage8Epilogue)},
+        {CYCLE_TAVRO_ENDING, typeid(CCycleTavroEnding)},
+        {CYCLE_BEXIL_ENDING, typeid(CCycleBexilEnding)},
+        {CYCLE_SORRIN_ENDING, typeid(CCycleSorrinEnding)},
         {CYCLE_MAINMENU, typeid(CCycleMainMenu)},
         {CYCLE_RESERVED3, typeid(CCycleReserved3)},
         {CYCLE_CREDIT, typeid(CCycleCredit)},
@@ -57,7 +80,7 @@ TEST_F(Registry, EveryIdHasItsOwnCycleAtItsIndex) {
         SCOPED_TRACE(id);
         EXPECT_EQ(cycles[static_cast<std::size_t>(id)], engine->m_pCycles[id]);
         const auto it = screens.find(id);
-        // Scenes and stage parts are still plain cycles.
+        // Stage parts are still plain cycles.
         const std::type_index expected = it != screens.end() ? it->second : std::type_index(typeid(CCycle));
         EXPECT_EQ(std::type_index(typeid(*cycles[static_cast<std::size_t>(id)])), expected);
     }

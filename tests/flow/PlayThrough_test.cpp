@@ -83,7 +83,7 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
         {CYCLE_MAINMENU, 16, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_MAINMENU, 32, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_MAINMENU, 33, [] { Tap(SDL_SCANCODE_RETURN); }},
-        {CYCLE_OPENING, 2, [] { Go(CYCLE_CHARACTERSELECT); }},  // the opening scene's end
+        {CYCLE_OPENING, 2, [] { Tap(SDL_SCANCODE_ESCAPE); }},  // the opening scene, skipped
         // One player: Right held moves the cursor twice in 12 frames, then P takes Sorrin.
         {CYCLE_CHARACTERSELECT, 1, [] { Down(SDL_SCANCODE_RIGHT); }},
         {CYCLE_CHARACTERSELECT, 13, [] { Up(SDL_SCANCODE_RIGHT); }},
@@ -102,8 +102,10 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
              Record().nGold[0] = 12;
              Record().nSilver[0] = 7;
              Record().nRescued[0][2] = 3;
-             Go(CYCLE_CREDIT);  // after the last stage and the ending scene
+             Go(CYCLE_STAGE8_EPILOGUE);  // as the last boss's defeat will
          }},
+        {CYCLE_STAGE8_EPILOGUE, 10, [] { Tap(SDL_SCANCODE_ESCAPE); }},
+        {CYCLE_ENDING, 10, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         // The staff roll: Esc waits for the sixth tick; pages change with the ticks.
         {CYCLE_CREDIT, 30, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         {CYCLE_CREDIT, 60, [&] { Shows("Staff\\STAFF_0000.bmp", 0, 0, 320, 190); }},
@@ -124,7 +126,7 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
         // Two players this time.
         {CYCLE_MAINMENU, 20, [] { Tap(SDL_SCANCODE_DOWN); }},
         {CYCLE_MAINMENU, 21, [] { Tap(SDL_SCANCODE_SPACE); }},
-        {CYCLE_OPENING, 2, [] { Go(CYCLE_CHARACTERSELECT); }},
+        {CYCLE_OPENING, 30, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         // Player 2 (D) moves to Sorrin, player 1 (Right) to Bexil, both confirm in one frame.
         {CYCLE_CHARACTERSELECT, 1, [] { Down(SDL_SCANCODE_D); }},
         {CYCLE_CHARACTERSELECT, 2, [] { Up(SDL_SCANCODE_D); }},
@@ -153,7 +155,8 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
     const std::vector<int> expected = {
         CYCLE_INTRO,          CYCLE_MAINMENU,   CYCLE_SETOPT,          CYCLE_LOADGAME,       CYCLE_STAGE4_LOADING,
         CYCLE_STAGE4_GAME,    CYCLE_GAMEOVER,   CYCLE_MAINMENU,        CYCLE_OPENING,        CYCLE_CHARACTERSELECT,
-        CYCLE_STAGE1_LOADING, CYCLE_STAGE1_GAME, CYCLE_CREDIT,         CYCLE_STAGESCORE,     CYCLE_MAINMENU,
+        CYCLE_STAGE1_LOADING, CYCLE_STAGE1_GAME, CYCLE_STAGE8_EPILOGUE, CYCLE_ENDING,       CYCLE_CREDIT,
+        CYCLE_STAGESCORE,     CYCLE_MAINMENU,
         CYCLE_OPENING,        CYCLE_CHARACTERSELECT, CYCLE_STAGE1_LOADING, CYCLE_STAGE1_GAME, CYCLE_MAINMENU,
         CYCLE_EXIT};
     EXPECT_EQ(Play(steps), expected);

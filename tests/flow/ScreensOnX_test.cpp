@@ -88,7 +88,8 @@ TEST_F(ScreensOnX, EveryScreenPhotographsItself) {
         {CYCLE_MAINMENU, 20, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_MAINMENU, 40, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_MAINMENU, 41, [] { Tap(SDL_SCANCODE_RETURN); }},
-        {CYCLE_OPENING, 2, [] { Go(CYCLE_CHARACTERSELECT); }},
+        {CYCLE_OPENING, 40, [&] { Photograph("opening_scene"); }},  // the scene moves on at a key
+        {CYCLE_OPENING, 41, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         {CYCLE_CHARACTERSELECT, 2, [] { Down(SDL_SCANCODE_RIGHT); }},
         {CYCLE_CHARACTERSELECT, 3, [] { Up(SDL_SCANCODE_RIGHT); }},
         {CYCLE_CHARACTERSELECT, 80, [&] { Photograph("character_select"); }},
@@ -99,8 +100,11 @@ TEST_F(ScreensOnX, EveryScreenPhotographsItself) {
              Record().nGold[0] = 31;
              Record().nSilver[0] = 17;
              Record().nRescued[0][1] = 4;
-             Go(CYCLE_CREDIT);
+             Go(CYCLE_STAGE8_EPILOGUE);
          }},
+        {CYCLE_STAGE8_EPILOGUE, 2, [] { Tap(SDL_SCANCODE_ESCAPE); }},
+        {CYCLE_ENDING, 40, [&] { Photograph("ending_scene"); }},
+        {CYCLE_ENDING, 41, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         {CYCLE_CREDIT, 60, [&] { Photograph("staff_roll"); }},
         {CYCLE_CREDIT, 61, [] { Tap(SDL_SCANCODE_ESCAPE); }},
         {CYCLE_STAGESCORE, 15, [&] { Photograph("score"); }},
