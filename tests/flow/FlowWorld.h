@@ -31,7 +31,7 @@ class FlowWorld : public Headless {
 protected:
     // What the world holds besides the engine; set before SetUp runs (in the test's constructor).
     struct Options {
-        std::string pictures = "";  // the demo pictures whose names begin with this ("-": none)
+        const char* pictures = "";  // the demo pictures whose names begin with this ("-": none)
         bool sound = false;         // a sound card (the null audio device) with the demo effects
         bool music = false;         // the demo music too (short tunes)
         bool joystick = false;      // a joystick plugged in before the game starts
@@ -43,7 +43,7 @@ protected:
         if (options.sound) platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(options.sound ? 1 : 0);
         std::string error;
-        if (options.pictures != "-") {
+        if (std::string(options.pictures) != "-") {
             ASSERT_TRUE(datawriter::WriteDemoPictures(Folder(), error, options.pictures)) << error;
         }
         if (options.sound) {
