@@ -128,24 +128,30 @@ Picture Portrait(const Hero& hero) {
     });
 }
 
-// The box a line's words are shown in: a rounded panel, the speaker's name, the words.
-Picture WordsBox(const std::string& speaker, const std::string& words) {
-    Picture p = MakePicture(640, 160, [](int x, int y) -> std::uint32_t {
+// The box the words are shown in: a rounded panel as tall as the player expects of it, drawn
+// even in the frame in which an event whose hero is absent is passed over.
+Picture WordsBox() {
+    return Indexed(MakePicture(640, 160, [](int x, int y) -> std::uint32_t {
         const int dx = x < 24 ? 24 - x : x > 615 ? x - 615 : 0;
         const int dy = y < 24 ? 24 - y : y > 135 ? y - 135 : 0;
         const int r = dx * dx + dy * dy;
         if (x < 8 || x > 631 || y < 8 || y > 151 || r > 16 * 16) return kKey;
         if (r > 12 * 12 || x < 12 || x > 627 || y < 12 || y > 147) return 0xC0A060;
         return 0x182038;
-    });
-    int y = 28;
+    }));
+}
+
+// A line's words on the colour key, drawn over the box: the speaker's name, then the words.
+Picture Words(const std::string& speaker, const std::string& words) {
+    Picture p = MakePicture(600, 120, [](int, int) { return kKey; });
+    int y = 10;
     if (!speaker.empty()) {
-        DrawWords(p, 36, y, 0xF0C040, 24, true, speaker);
+        DrawWords(p, 16, y, 0xF0C040, 24, true, speaker);
         y += 40;
     } else {
         y += 20;
     }
-    DrawWords(p, 36, y, 0xFFFFFF, 22, false, words);
+    DrawWords(p, 16, y, 0xFFFFFF, 22, false, words);
     return Indexed(p);
 }
 
@@ -233,6 +239,7 @@ private:
 
 // The media every scene shares: portraits, voices, the chime, the music.
 bool WriteSharedMedia(SceneFiles& files) {
+    if (!files.Image("Data/Scene/Image/box.bmp", WordsBox())) return false;
     for (const Hero& hero : kHeroes) {
         if (!files.Image(std::string("Data/Scene/Image/") + hero.file + ".bmp", Indexed(Portrait(hero))))
             return false;
@@ -263,8 +270,9 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
     w.LoadBgm("Data\\Scene\\Sound\\scene_bgm" + std::to_string(tune) + ".ogg");
     for (int h = 0; h < 3; ++h) w.LoadTalk(h + 1, std::string("Data\\Scene\\Sound\\") + kHeroes[h].file + ".ogg");
     w.LoadSnd(1, "Data\\Scene\\Sound\\chime.wav");
-    w.LoadImg(1, imagePath + "_bg.jpg");
-    for (int h = 0; h < 3; ++h) w.LoadImg(2 + h, std::string("Data\\Scene\\Image\\") + kHeroes[h].file + ".bmp");
+    // Pictures: 1 the backdrop, 2 the words' box, 3..5 the heroes, 6.. each line's words.
+    w.LoadImg(1, imagePath + "_bg.jpg").LoadImg(2, "Data\\Scene\\Image\\box.bmp");
+    for (int h = 0; h < 3; ++h) w.LoadImg(3 + h, std::string("Data\\Scene\\Image\\") + kHeroes[h].file + ".bmp");
 
     // Events: the title, a line for each hero in play, the closing words.
     struct Line {
@@ -276,9 +284,9 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
     events.push_back({0, "", lines.closing});
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Line& line = events[i];
-        const int id = 5 + static_cast<int>(i);
+        const int id = 6 + static_cast<int>(i);
         const std::string box = "_words" + std::to_string(i + 1) + ".bmp";
-        if (!files.Image(image + box, WordsBox(line.speaker, line.words))) return false;
+        if (!files.Image(image + box, Words(line.speaker, line.words))) return false;
         w.LoadImg(id, imagePath + box);
         ScriptEventBlock e;
         e.number = static_cast<int>(i) + 1;
@@ -287,8 +295,9 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
         e.voice = line.hero;
         e.sound = i == 0 ? 1 : 0;
         e.pictures[0] = {1, 0, 0};
-        e.pictures[1] = {id, 0, kBoxTop};
-        if (line.hero) e.pictures[2] = {1 + line.hero, 24, kBoxTop - 200 + 8};
+        e.pictures[1] = {2, 0, kBoxTop};
+        e.pictures[2] = {id, 20, kBoxTop + 20};
+        if (line.hero) e.pictures[3] = {2 + line.hero, 24, kBoxTop - 200 + 8};
         e.font = 0;
         e.size = line.speaker.empty() ? 0 : 1;
         e.text = line.speaker.empty() ? line.words : line.speaker + ": " + line.words;

@@ -45,11 +45,11 @@ TEST_F(DemoScenes, EveryStorySceneLoadsWithItsMediaAndKoreanWords) {
                 const ScriptEvent& e = s.Event(i);
                 ASSERT_NE(e.pPicture[0], nullptr);
                 EXPECT_EQ(e.pPicture[0]->m_nWidth, 640);
-                // The words' box, with the words in white on it.
-                CKZSurface* box = e.pPicture[1];
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->m_nHeight, 160);
-                const auto pixels = kztest::Pixels(*box);
+                // The words' box, and the words in white over it.
+                ASSERT_NE(e.pPicture[1], nullptr);
+                EXPECT_EQ(e.pPicture[1]->m_nHeight, 160);
+                ASSERT_NE(e.pPicture[2], nullptr);
+                const auto pixels = kztest::Pixels(*e.pPicture[2]);
                 EXPECT_GT(std::count(pixels.begin(), pixels.end(), white), 100);
                 // Read from CP949 as UTF-8, beyond ASCII.
                 EXPECT_TRUE(platform::IsUtf8(e.values.strText));
@@ -57,7 +57,7 @@ TEST_F(DemoScenes, EveryStorySceneLoadsWithItsMediaAndKoreanWords) {
                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
                 const int hero = e.values.bHeroCondition;
                 EXPECT_EQ(e.pVoice, hero ? s.m_pVoices[static_cast<std::size_t>(hero - 1)] : nullptr);
-                EXPECT_EQ(e.pPicture[2] != nullptr, hero != 0);
+                EXPECT_EQ(e.pPicture[3] != nullptr, hero != 0);
             }
         }
     }
