@@ -16,6 +16,7 @@ class CKZCharacter;
 class CKZStage;
 class CKZSurface;
 class CKZTileMap;
+struct GameRecord;
 
 constexpr int OBJECT_MAX_FRAMES = 100;  // the frame end times an object keeps
 
@@ -65,6 +66,24 @@ public:
     // grow flag; the last explosion spawned (null for none).
     CKZObject* Explode(int pattern, float scale, BYTE grow);
 
+    // ---- steering and moving through the tiles
+    // One control step: the command byte into facing, impulses and an action, then the
+    // impulses into speeds.
+    void Control();
+    // The impulses into speeds; all four impulses are cleared.
+    void ApplyVelocity();
+    // Moves by a distance, but not into solid tile faces.
+    void MoveUp(int distance);
+    void MoveDown(int distance);
+    void MoveLeft(int distance);
+    void MoveRight(int distance);
+    // Pushes the object out of the cells of `list` it overlaps and lands it on floors and slopes.
+    void ResolveTileCollision(const BoundTileList* list);
+    // 1 when the player of this hero has magic left and no magic is running.
+    int CanStartMagic();
+    // Takes one magic from the player's stock and shows the start mark; 1, or 0 without stock.
+    int StartMagic();
+
     // ---- fields beyond the default block
     CKZStage* m_pStage = nullptr;
     CKZCharacter* m_pCharacter = nullptr;  // type object
@@ -89,6 +108,14 @@ public:
     DWORD m_adwFrameEnd[OBJECT_MAX_FRAMES] = {};  // millisecond clock at which each frame ends
 
 private:
+    // The property record of a tile of the object's map: a zero record for a tile outside the
+    // map's tile set (a negative animation cell, a number past the tile count) or without a map.
+    const TileProperty& TileRecord(DWORD tile) const;
+    const BoundTileList* BoundTiles(const RECT& rect) const;
+    void Land();
+    void LeaveGround();
+    void ShiftBy(int dx, int dy);
+    GameRecord* Record() const;
     // The current frame header follows the action and frame, or stays as it was when they have none.
     void RefreshFrameHeader();
     void LayFrameEnds(int fromFrame, DWORD from, float multiplier);
