@@ -55,6 +55,9 @@ public:
     void DrawUnit(CKZSurface* dest);
     // Draws a category-0 object: its default action's frame, the twin when it faces right.
     void ShowStaticUnit(CKZSurface* dest);
+    // The debug overlay: the frame rectangle and both boxes outlined, the contact state marked
+    // at the position, and the object's numbers written beside it.
+    void ShowDebugInfo(CKZSurface* dest);
 
     // ---- services for type classes
     void PlaySound(int soundId, int volume, int pan);
