@@ -230,6 +230,19 @@ TEST_F(Control, OneStepTable) {
              EXPECT_EQ(o.m_fLeftImpulse, 0.0f);
              EXPECT_EQ(o.m_nAction, 3);
          }},
+        {"speeds are held at the ends of their range", &imp, 5,
+         [](CKZObject& o) {
+             o.m_nHSpeed = 2147483600;
+             o.m_fRightImpulse = 1e9f;
+             o.m_nVSpeed = -2147483600;
+             o.m_fUpImpulse = 1e30f;
+         },
+         0,
+         [](const CKZObject& o) {
+             EXPECT_EQ(o.m_nHSpeed, 2147483647);
+             EXPECT_EQ(o.m_nVSpeed, -2147483647 - 1);
+             EXPECT_EQ(o.m_fRightImpulse, 0.0f);
+         }},
         {"timers past 1024 start again", &imp, 5,
          [](CKZObject& o) {
              o.m_wTimer6 = 1025;
