@@ -22,6 +22,7 @@
 #include "objects/villagers/VillagerRows.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace typerows {
@@ -33,30 +34,52 @@ inline constexpr std::span<const TypeRow> kFamilies[] = {
     kPlatformRows, kSceneryRows,  kCrusherRows,
 };
 
-// One entry per type id 0..304; an id listed twice or outside 1..304 stops the build.
-constexpr std::array<const TypeRow*, TYPE_ID_MAX + 1> BuildIndex() {
-    std::array<const TypeRow*, TYPE_ID_MAX + 1> index{};
-    for (std::span<const TypeRow> family : kFamilies)
-        for (const TypeRow& row : family) {
-            if (row.id < 1 || row.id > TYPE_ID_MAX) throw "a row's type id is outside 1..304";
-            if (index[static_cast<std::size_t>(row.id)]) throw "a type id has two rows";
-            index[static_cast<std::size_t>(row.id)] = &row;
-        }
-    return index;
+constexpr std::size_t CountRows() {
+    std::size_t n = 0;
+    for (std::span<const TypeRow> family : kFamilies) n += family.size();
+    return n;
 }
+inline constexpr std::size_t kRowCount = CountRows();
 
-inline constexpr std::array<const TypeRow*, TYPE_ID_MAX + 1> kIndex = BuildIndex();
+// Every row, family after family.
+constexpr std::array<TypeRow, kRowCount> Gather() {
+    std::array<TypeRow, kRowCount> all{};
+    std::size_t n = 0;
+    for (std::span<const TypeRow> family : kFamilies)
+        for (const TypeRow& row : family) all[n++] = row;
+    return all;
+}
+inline constexpr std::array<TypeRow, kRowCount> kAll = Gather();
+
+// The place of each type id's row in kAll, -1 for none; an id listed twice or outside 1..304
+// stops the build.
+constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> BuildSlots() {
+    std::array<std::int16_t, TYPE_ID_MAX + 1> slots{};
+    for (std::int16_t& s : slots) s = -1;
+    for (std::size_t i = 0; i < kAll.size(); ++i) {
+        const int id = kAll[i].id;
+        if (id < 1 || id > TYPE_ID_MAX) throw "a row's type id is outside 1..304";
+        if (slots[static_cast<std::size_t>(id)] >= 0) throw "a type id has two rows";
+        slots[static_cast<std::size_t>(id)] = static_cast<std::int16_t>(i);
+    }
+    return slots;
+}
+inline constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> kSlots = BuildSlots();
+
+constexpr int SlotOf(int id) { return id >= 0 && id <= TYPE_ID_MAX ? kSlots[static_cast<std::size_t>(id)] : -1; }
 
 }  // namespace typerows
 
 // The row of a type id, or null.
 constexpr const TypeRow* RowOf(int id) {
-    return id >= 0 && id <= TYPE_ID_MAX ? typerows::kIndex[static_cast<std::size_t>(id)] : nullptr;
+    const int slot = typerows::SlotOf(id);
+    return slot < 0 ? nullptr : &typerows::kAll[static_cast<std::size_t>(slot)];
 }
 
 constexpr const TypeRow& RowOrStop(int id) {
-    if (!RowOf(id)) throw "no family lists this type id";
-    return *RowOf(id);
+    const int slot = typerows::SlotOf(id);
+    if (slot < 0) throw "no family lists this type id";
+    return typerows::kAll[static_cast<std::size_t>(slot)];
 }
 
 // The row of a type class, checked when the class is compiled.

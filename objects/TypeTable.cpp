@@ -324,18 +324,21 @@ constexpr TypeEntry kTypeTable[] = {
 #undef TYPE
 #undef PLACEHOLDER
 
-constexpr std::array<const TypeEntry*, TYPE_ID_MAX + 1> BuildEntryIndex() {
-    std::array<const TypeEntry*, TYPE_ID_MAX + 1> index{};
-    for (const TypeEntry& e : kTypeTable) {
-        if (e.id < 1 || e.id > TYPE_ID_MAX) throw "an entry's type id is outside 1..304";
-        if (index[static_cast<std::size_t>(e.id)]) throw "a type id has two entries";
-        if (!RowOf(e.id)) throw "an entry has no row";
-        index[static_cast<std::size_t>(e.id)] = &e;
+// The place of each type id's entry in kTypeTable, -1 for none.
+constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> BuildEntrySlots() {
+    std::array<std::int16_t, TYPE_ID_MAX + 1> slots{};
+    for (std::int16_t& s : slots) s = -1;
+    for (std::size_t i = 0; i < std::size(kTypeTable); ++i) {
+        const int id = kTypeTable[i].id;
+        if (id < 1 || id > TYPE_ID_MAX) throw "an entry's type id is outside 1..304";
+        if (slots[static_cast<std::size_t>(id)] >= 0) throw "a type id has two entries";
+        if (typerows::SlotOf(id) < 0) throw "an entry has no row";
+        slots[static_cast<std::size_t>(id)] = static_cast<std::int16_t>(i);
     }
-    return index;
+    return slots;
 }
 
-constexpr std::array<const TypeEntry*, TYPE_ID_MAX + 1> kEntryIndex = BuildEntryIndex();
+constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> kEntrySlots = BuildEntrySlots();
 
 // A placeholder's type object: the plain base of its family with its row.
 CKZCharacter* MakeBase(const TypeRow& row) {
@@ -356,7 +359,8 @@ constexpr std::uint16_t kEnemyBaseSpawns[] = {161, 169, 155};  // hit spark, stu
 std::span<const TypeEntry> GameTypeEntries() { return kTypeTable; }
 
 const TypeEntry* GameTypeEntry(int typeId) {
-    return typeId >= 1 && typeId <= TYPE_ID_MAX ? kEntryIndex[static_cast<std::size_t>(typeId)] : nullptr;
+    const int slot = typeId >= 1 && typeId <= TYPE_ID_MAX ? kEntrySlots[static_cast<std::size_t>(typeId)] : -1;
+    return slot < 0 ? nullptr : &kTypeTable[slot];
 }
 
 CKZCharacter* CreateGameCharacter(int typeId) {
