@@ -376,7 +376,8 @@ std::span<const std::uint16_t> BaseSpawns(TypeBase base) {
 
 std::vector<std::uint32_t> SpawnsOf(std::uint32_t typeId) {
     std::vector<std::uint32_t> spawns;
-    const TypeRow* row = typeId <= TYPE_ID_MAX && GameTypeEntry(static_cast<int>(typeId)) ? RowOf(static_cast<int>(typeId)) : nullptr;
+    const int id = typeId <= TYPE_ID_MAX ? static_cast<int>(typeId) : 0;
+    const TypeRow* row = GameTypeEntry(id) ? RowOf(id) : nullptr;
     if (!row) return spawns;
     for (std::uint16_t id : row->spawns) spawns.push_back(id);
     for (std::uint16_t id : BaseSpawns(row->base)) spawns.push_back(id);

@@ -34,14 +34,12 @@ void CGroundCharacter::Process(CKZObject* self, CKZObject* other, CKZStage* stag
         if (self->m_nHP > 0 && self->m_nCategory == CATEGORY_ENEMY && IsHero(other))
             self->m_byFacing = self->m_nX > other->m_nX ? FACING_LEFT : FACING_RIGHT;
         if (self->m_nStun > 0 && !self->m_bImmune) {
-            if (self->m_nStun == kStunGroundAt) {
-                if (CKZObject* mark = Spawn(self, TYPE_EFFECT_GROUND, Shifted(self->m_nX, 180), Shifted(self->m_nY, 300)))
-                    mark->m_pOwner = self;
-            }
-            if (self->m_nStun == kStunShockAt) {
-                if (CKZObject* mark = Spawn(self, TYPE_EFFECT_SHOCK, Shifted(self->m_nX, 165), Shifted(self->m_nY, 130)))
-                    mark->m_pOwner = self;
-            }
+            CKZObject* mark = nullptr;
+            if (self->m_nStun == kStunGroundAt)
+                mark = Spawn(self, TYPE_EFFECT_GROUND, Shifted(self->m_nX, 180), Shifted(self->m_nY, 300));
+            if (self->m_nStun == kStunShockAt)
+                mark = Spawn(self, TYPE_EFFECT_SHOCK, Shifted(self->m_nX, 165), Shifted(self->m_nY, 130));
+            if (mark) mark->m_pOwner = self;  // the mark follows the stunned enemy
         } else if (self->m_byAnimMode == 1) {
             self->m_byAnimMode = 0;
         }
@@ -97,10 +95,13 @@ void CGroundCharacter::TakeHit(CKZObject* self, CKZObject* other) {
         }
         self->m_byFacing = action == 1 || action == 29 ? FACING_RIGHT : FACING_LEFT;
     } else {
-        if (IsHeroAttack(other) && other->m_pOwner)
-            Sound(spark, self->m_nX % 2 == 0 ? kHitSound + 1 : kHitSound + 4, HitPan(self->m_nX, other->m_pOwner->m_nX));
-        else
+        if (IsHeroAttack(other) && other->m_pOwner) {
+            const int sound = self->m_nX % 2 == 0 ? kHitSound + 1 : kHitSound + 4;
+            Sound(spark, sound, HitPan(self->m_nX, other->m_pOwner->m_nX));
+        }
+        else {
             Sound(spark, kHitSound + 1, 0);
+        }
         if (IsHeroAttack(other) && !self->m_bState) {
             other->m_nHSpeed = 0;
             other->m_nVSpeed = 0;

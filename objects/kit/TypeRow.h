@@ -40,6 +40,10 @@ enum RowFlag : unsigned {
     ROW_FACE_LEFT = 1u << 8,  // facing 4 in the block (heroes; every object's facing is set when placed)
 };
 
+// Short names for the hurts-on-touch column of the family tables.
+inline constexpr unsigned kHurts = ROW_HURT;
+inline constexpr unsigned kHurtsSpare = ROW_HURT | ROW_SPARE;  // with the two spare flags
+
 // The ids of a spawn list, as a constant array: Spawns(kIds<161, 169>).
 template <std::uint16_t... Ids>
 inline constexpr std::uint16_t kIds[] = {Ids...};
@@ -77,7 +81,11 @@ struct TypeRow {
     constexpr TypeRow Tiles(BYTE bits) const { TypeRow r = *this; r.tileBits = bits; return r; }
     constexpr TypeRow Air(WORD steps) const { TypeRow r = *this; r.airTime = steps; return r; }
     constexpr TypeRow Scale(float s) const { TypeRow r = *this; r.scale = s; return r; }
-    constexpr TypeRow Third(int l, int t, int rt, int b) const { TypeRow r = *this; r.third = RECT{l, t, rt, b}; return r; }
+    constexpr TypeRow Third(int l, int t, int rt, int b) const {
+        TypeRow r = *this;
+        r.third = RECT{l, t, rt, b};
+        return r;
+    }
     constexpr TypeRow Param(int p) const { TypeRow r = *this; r.param = p; return r; }
     constexpr TypeRow Variant(int v) const { TypeRow r = *this; r.variant = v; return r; }
     constexpr TypeRow Spawns(std::span<const std::uint16_t> ids) const { TypeRow r = *this; r.spawns = ids; return r; }

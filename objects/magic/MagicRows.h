@@ -22,7 +22,8 @@ inline constexpr TypeRow kSpellRows[] = {
     Spell(231, "tavro_hugeflame1",        8, 4, 0,     0, 5, 0).Set(ROW_NO_MIRROR).Spawns(kIds<232>),
     Spell(232, "tavro_hugeflame2",        8, 4, 0,     0, 5, 100).Set(ROW_NO_MIRROR).Spawns(kIds<233>),
     Spell(233, "tavro_hugeflame3",        8, 4, 0,     0, 5, 0).Set(ROW_NO_MIRROR),
-    Spell(173, "tavro_water1",            7, 0, 10000, 1, 5, 100).Set(ROW_NO_MIRROR).Scale(2.0f).Speed(4.0f).Spawns(kIds<240>),
+    Spell(173, "tavro_water1",            7, 0, 10000, 1, 5, 100).Set(ROW_NO_MIRROR).Scale(2.0f).Speed(4.0f)
+        .Spawns(kIds<240>),
     Spell(235, "tavro_water_back",        8, 0, 0,     0, 5, 200).Set(ROW_NO_MIRROR),
     Spell(236, "tavro_dropwater1",        7, 4, 0,     0, 5, 0).Set(ROW_NO_MIRROR).Speed(4.0f),
     Spell(237, "tavro_dropwater2",        7, 4, 0,     0, 5, 0).Set(ROW_NO_MIRROR).Speed(4.0f),

@@ -4,7 +4,7 @@
 
 #include "objects/kit/TypeRow.h"
 
-// hurts: 0 clear; ROW_HURT | ROW_SPARE (hurts on touch with the spare flags).
+// hurts: 0 clear; kHurtsSpare (hurts on touch with the spare flags).
 constexpr TypeRow Mechanism(int id, const char* name, TypeBase base, int category, int order, bool contact,
                             unsigned hurts, int hp) {
     return TypeRow{.id = id, .name = name, .base = base, .category = category, .order = order,
@@ -12,13 +12,13 @@ constexpr TypeRow Mechanism(int id, const char* name, TypeBase base, int categor
 }
 
 inline constexpr TypeRow kMechanismRows[] = {
-    //         id   sprite name    base       cat order contact hurts                 hp     other
-    Mechanism(94,  "com_jump00",   kGround,   8,  1,    false,  0,                    10000).Speed(7.0f),
-    Mechanism(108, "com_jumpL",    kGround,   8,  1,    false,  0,                    10000).Speed(7.0f),
-    Mechanism(109, "com_jumpR",    kGround,   8,  1,    false,  0,                    10000).Speed(7.0f),
-    Mechanism(256, "quiz",         kProp,     0,  0,    false,  0,                    0).Spawns(kIds<152, 153, 97, 96>),
-    Mechanism(257, "switch",       kGround,   5,  1,    false,  0,                    10000).Attack(1).Speed(7.0f),
-    Mechanism(259, "jail",         kFloating, 6,  4,    true,   ROW_HURT | ROW_SPARE, 10000).Tiles(CONTACT_AIR).Air(100),
-    Mechanism(260, "bullet",       kGround,   5,  1,    false,  0,                    10000).Attack(5).Speed(7.0f),
-    Mechanism(264, "door",         kFloating, 6,  3,    true,   ROW_HURT | ROW_SPARE, 10000).Tiles(CONTACT_AIR).Air(100),
+    //         id   sprite name    base       cat order contact hurts        hp     other
+    Mechanism(94,  "com_jump00",   kGround,   8,  1,    false,  0,           10000).Speed(7.0f),
+    Mechanism(108, "com_jumpL",    kGround,   8,  1,    false,  0,           10000).Speed(7.0f),
+    Mechanism(109, "com_jumpR",    kGround,   8,  1,    false,  0,           10000).Speed(7.0f),
+    Mechanism(256, "quiz",         kProp,     0,  0,    false,  0,           0).Spawns(kIds<152, 153, 97, 96>),
+    Mechanism(257, "switch",       kGround,   5,  1,    false,  0,           10000).Attack(1).Speed(7.0f),
+    Mechanism(259, "jail",         kFloating, 6,  4,    true,   kHurtsSpare, 10000).Tiles(CONTACT_AIR).Air(100),
+    Mechanism(260, "bullet",       kGround,   5,  1,    false,  0,           10000).Attack(5).Speed(7.0f),
+    Mechanism(264, "door",         kFloating, 6,  3,    true,   kHurtsSpare, 10000).Tiles(CONTACT_AIR).Air(100),
 };

@@ -4,14 +4,11 @@
 
 #include "objects/kit/TypeRow.h"
 
-// hurts: 0 clear; ROW_HURT; ROW_HURT | ROW_SPARE (the spare flags too).
+// hurts: 0 clear; kHurts; kHurtsSpare (the spare flags too).
 constexpr TypeRow Trap(int id, const char* name, TypeBase base, int category, int order, unsigned hurts, int hp) {
     return TypeRow{.id = id, .name = name, .base = base, .category = category, .order = order,
                    .flags = ROW_NO_MIRROR | hurts, .hp = hp};
 }
-
-constexpr unsigned kHurts = ROW_HURT;
-constexpr unsigned kHurtsSpare = ROW_HURT | ROW_SPARE;
 
 inline constexpr TypeRow kTrapRows[] = {
     //    id   sprite name          base       cat order hurts        hp     other

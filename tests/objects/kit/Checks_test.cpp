@@ -34,6 +34,31 @@ TEST_F(KitChecks, RemovedAtTheFrameOrAfterIt) {
     }
 }
 
+TEST_F(KitChecks, DyingAndLanding) {
+    CKZObject* o = Fresh(kFloater);  // facing left
+    o->m_nHSpeed = 30;
+    o->m_nVSpeed = -40;
+    o->m_nHP = 1;
+    kit::Die(o);
+    EXPECT_EQ(o->m_nAction, ACTION_DEATH);
+    EXPECT_EQ(o->m_nHSpeed | o->m_nVSpeed, 0);
+    EXPECT_EQ(o->m_nHP, 1);
+    CKZObject* k = Fresh(kFloater);
+    k->m_byFacing = FACING_RIGHT;
+    kit::Kill(k);
+    EXPECT_EQ(k->m_nAction, ACTION_DEATH + 1);
+    EXPECT_EQ(k->m_nHP, -1);
+    for (int hp : {0, 1, -1}) {
+        k->m_nHP = hp;
+        kit::ZeroHpToDying(k);
+        EXPECT_EQ(k->m_nHP, hp == 0 ? -1 : hp);
+    }
+    for (BYTE bits : {BYTE{CONTACT_GROUND}, BYTE{CONTACT_AIR}, BYTE{CONTACT_GROUND | CONTACT_AIR}, BYTE{0}}) {
+        o->m_byTileBits = bits;
+        EXPECT_EQ(kit::Landed(o), bits == CONTACT_GROUND) << int(bits);
+    }
+}
+
 TEST_F(KitChecks, OffTheScreen) {
     struct Row {
         int sx, sy;

@@ -86,4 +86,23 @@ TEST_F(KitSpawns, ExplodingAndTheDeathExplosion) {
     }
 }
 
+// A hero's magic starts with one magic of its player's stock and the mark every cast shows.
+TEST_F(KitSpawns, AHerosMagicStarts) {
+    CKZObject* hero = stage->m_pHero1;
+    struct Row {
+        int stock;
+        int started, stockAfter, marks;
+    };
+    for (const Row& r : {Row{2, 1, 1, 1}, Row{0, 0, 0, 0}}) {
+        SCOPED_TRACE(r.stock);
+        Record().nMagic[0] = r.stock;
+        ForgetSpies();
+        const DWORD before = stage->CountList(MAP_GAME);
+        EXPECT_EQ(kit::StartMagic(hero), r.started);
+        EXPECT_EQ(Record().nMagic[0], r.stockAfter);
+        EXPECT_EQ(static_cast<int>(MadeSince(before, TYPE_MAGIC_START).size()), r.marks);
+        EXPECT_EQ(static_cast<int>(Spawned().size()), r.marks);
+    }
+}
+
 }  // namespace

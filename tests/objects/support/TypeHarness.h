@@ -81,6 +81,7 @@ struct ProbeSpec {
     std::string name;
     TypeRow row;
     bool callBase = true;  // Process runs the base's Process first
+    bool opening = false;  // Process opens with the base's Opening, onProcess only when it allows
     std::function<void(CKZObject* self, CKZObject* other, CKZStage* stage)> onProcess;
     std::function<void(CKZObject* self, CKZStage* stage)> onMove;  // replaces the base's Move
     int calls = 0;
@@ -102,6 +103,12 @@ public:
     void Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) override {
         ProbeSpec& spec = Probes().at(id_);
         ++spec.calls;
+        if constexpr (requires { this->Opening(self, other, stage, flag); }) {
+            if (spec.opening) {
+                if (this->Opening(self, other, stage, flag) && spec.onProcess) spec.onProcess(self, other, stage);
+                return;
+            }
+        }
         if (spec.callBase) Base::Process(self, other, stage, flag);
         if (spec.onProcess) spec.onProcess(self, other, stage);
     }
@@ -199,8 +206,10 @@ protected:
     // A probe hero for player `id` (1..3) on the hero base, with the hero's row.
     ProbeSpec& ProbeHero(int id) { return Probe(id, kHeroRows[id - 1]); }
 
-    // Loads the part with every placed game type declared, and what the types may spawn.
+    // Loads the part with every placed game type and every probe declared, and what the types
+    // may spawn.
     void Load(PartSpec part) {
+        for (const auto& [id, probe] : Probes()) part.declared.insert(static_cast<std::uint32_t>(id));
         for (const auto* list : {&part.game, &part.back, &part.front})
             for (const auto& p : *list) Use(static_cast<int>(p.type));
         for (std::uint32_t id : std::set<std::uint32_t>(part.declared)) Use(static_cast<int>(id));
