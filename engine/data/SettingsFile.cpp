@@ -1,5 +1,7 @@
 #include "engine/data/SettingsFile.h"
 
+#include "engine/data/TextScanner.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -23,59 +25,32 @@ const char* const kLineNames[KEYMAP_BLOCKS][KEYMAP_KEYS] = {
      "Player2_Special"},
 };
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// The reads the file format is made of; each fails at the end of the text, so a short file
-// is a failed read and never leaves an earlier word in place of a missing one.
+// The reads the file format is made of, over the bounded text reader; each fails at the end
+// of the text, so a short file is a failed read and never leaves an earlier word in place of
+// a missing one.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+    explicit Cursor(std::string_view text) : in_(text) {}
 
+    // A line as a 255-byte line buffer takes it: at most 254 characters and its end.
     void SkipLine() {
-        for (std::size_t n = 0; pos_ < text_.size() && n < kMaxLineSkip; ++n)
-            if (text_[pos_++] == '\n') return;
+        char line[kMaxLineSkip + 1];
+        in_.Line(line);
     }
 
-    void SkipSpace() {
-        while (pos_ < text_.size() && IsSpace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-    }
+    void SkipSpace() { in_.SkipSpace(); }
 
-    // A word of 1..255 characters into `word` (terminated).
-    bool Word(char (&word)[kMaxWord + 1]) {
-        SkipSpace();
-        std::size_t n = 0;
-        while (pos_ < text_.size() && !IsSpace(static_cast<unsigned char>(text_[pos_]))) {
-            if (n == kMaxWord) return false;
-            word[n++] = text_[pos_++];
-        }
-        word[n] = '\0';
-        return n > 0;
-    }
+    // A word of 1..255 characters into `word` (terminated); a longer one fails.
+    bool Word(char (&word)[kMaxWord + 1]) { return in_.Word(word) && !in_.SkipWord(); }
 
+    // The next character after white space.
     bool Char(char& c) {
-        SkipSpace();
-        if (pos_ >= text_.size()) return false;
-        c = text_[pos_++];
-        return true;
+        in_.SkipSpace();
+        return in_.Char(c);
     }
 
     // A decimal integer; values beyond the int range stick at its ends.
-    bool Int(int& value) {
-        SkipSpace();
-        bool negative = false;
-        if (pos_ < text_.size() && (text_[pos_] == '-' || text_[pos_] == '+')) negative = text_[pos_++] == '-';
-        long long v = 0;
-        std::size_t digits = 0;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-            if (v <= INT_MAX) v = v * 10 + (text_[pos_] - '0');
-            ++pos_;
-            ++digits;
-        }
-        if (digits == 0) return false;
-        if (negative) v = -v;
-        value = static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
-        return true;
-    }
+    bool Int(int& value) { return in_.Int(value); }
 
     // "name = value" with the name and the character not looked at.
     bool ValueLine(int& value) {
@@ -87,8 +62,7 @@ public:
     }
 
 private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    TextScanner in_;
 };
 
 int FindSlot(const char* word, const KeyNameSource& names) {

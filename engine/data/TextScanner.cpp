@@ -68,6 +68,12 @@ bool TextScanner::Word(char* out, std::size_t size) {
     return n > 0;
 }
 
+bool TextScanner::SkipWord() {
+    const std::size_t start = m_nPos;
+    while (m_nPos < m_Text.size() && !IsSpace(static_cast<unsigned char>(m_Text[m_nPos]))) ++m_nPos;
+    return m_nPos > start;
+}
+
 bool TextScanner::Line(char* out, std::size_t size) {
     if (!out || size == 0) return false;
     if (AtEnd()) {

@@ -36,6 +36,9 @@ public:
     bool Word(char (&out)[N]) {
         return Word(out, N);
     }
+    // "%*s": skips the rest of a word, as what a word cut to its buffer left behind; true
+    // when there was any.
+    bool SkipWord();
     // A line as fgets reads it into `size` bytes: up to and including its line end, at most
     // size - 1 characters, terminated. False when the text has ended.
     bool Line(char* out, std::size_t size);

@@ -2,52 +2,12 @@
 
 #include "engine/app/Globals.h"
 #include "engine/app/KZLog.h"
+#include "engine/data/TextScanner.h"
 #include "engine/sound/KZSound.h"
 #include "platform/DirectSound.h"
 #include "platform/Platform.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-
-namespace {
-
-// A cursor over the list's text that reads as "%d" and "%s" do.
-struct Scanner {
-    const std::vector<unsigned char>& text;
-    std::size_t at = 0;
-
-    static bool Space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-    void SkipSpace() {
-        while (at < text.size() && Space(text[at])) ++at;
-    }
-    bool Int(int* out) {
-        SkipSpace();
-        std::size_t p = at;
-        bool negative = false;
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-        if (p >= text.size() || text[p] < '0' || text[p] > '9') return false;
-        long long value = 0;
-        while (p < text.size() && text[p] >= '0' && text[p] <= '9') {
-            value = value * 10 + (text[p++] - '0');
-            if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-        }
-        if (negative) value = -value;
-        *out = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-        at = p;
-        return true;
-    }
-    bool Word(std::string* out) {
-        SkipSpace();
-        const std::size_t start = at;
-        while (at < text.size() && !Space(text[at])) ++at;
-        if (at == start) return false;
-        out->assign(reinterpret_cast<const char*>(text.data()) + start, at - start);
-        return true;
-    }
-};
-
-}  // namespace
 
 CKZSoundResource::CKZSoundResource() {
     IDirectSound* ds = nullptr;
@@ -66,14 +26,17 @@ CKZSoundResource::~CKZSoundResource() {
 
 std::vector<CKZSoundResource::Entry> CKZSoundResource::ParseSoundList(const std::vector<unsigned char>& text) {
     std::vector<Entry> entries;
-    Scanner in{text};
+    TextScanner in(text);
     int count = 0;
-    if (!in.Int(&count)) return entries;
+    if (!in.Int(count)) return entries;
     for (int i = 0; i < count; ++i) {
         Entry e;
-        if (!in.Int(&e.id) || !in.Word(&e.path)) break;
+        // One character more than a path may hold tells a longer path, whose rest is skipped.
+        char path[kPathChars + 2];
+        if (!in.Int(e.id) || !in.Word(path)) break;
+        in.SkipWord();
         // The path buffer holds a C string: what follows a zero byte never reaches a file call.
-        if (const std::size_t zero = e.path.find('\0'); zero != std::string::npos) e.path.resize(zero);
+        e.path = path;
         e.pathFits = e.path.size() <= kPathChars;
         entries.push_back(std::move(e));
     }

@@ -145,7 +145,7 @@ public:
 
 private:
     int LoadMap(int slot);
-    void LoadGPSFile(int slot, bool* typeFlags);
+    void LoadGPSFile(int slot, std::vector<bool>& declared);
     const char* BitmapPath(int slot) const;
     const char* MapPath(int slot) const;
 };

@@ -40,12 +40,16 @@ TEST(TextScanner, ScriptLinesReadAsTheirFormats) {
 }
 
 TEST(TextScanner, WordsAndLinesStayInsideTheirBuffers) {
-    TextScanner in("abcdefghij rest\n0123456789ABCDEF\n");
+    TextScanner in("abcdefghijkl rest\n0123456789ABCDEF\n");
     char word[5];
     ASSERT_TRUE(in.Word(word));
     EXPECT_STREQ(word, "abcd");
     ASSERT_TRUE(in.Word(word));  // the rest of a cut word is the next word
     EXPECT_STREQ(word, "efgh");
+    EXPECT_TRUE(in.SkipWord());  // or is skipped
+    EXPECT_FALSE(in.SkipWord());
+    ASSERT_TRUE(in.Word(word));
+    EXPECT_STREQ(word, "rest");
     char small[8];
     in.SkipLine();
     ASSERT_TRUE(in.Line(small));
