@@ -4,6 +4,7 @@
 #include "engine/app/KZLog.h"
 #include "platform/Platform.h"
 #include "stage/map/CKZMap.h"
+#include "stage/map/CKZTileMap.h"
 #include "stage/object/CKZCharacter.h"
 #include "stage/object/CKZObject.h"
 #include "stage/object/SpriteFile.h"
@@ -77,6 +78,16 @@ void CKZObject::Initialize(CKZStage* stage, CKZCharacter* type, const ObjectPlac
     m_nSpawnX = m_nX;
     m_nSpawnY = m_nY;
     ApplyDifficulty(placement ? placement->byDifficulty : 0);
+}
+
+void CKZObject::UpdateBoxes(CKZTileMap* tileMap) {
+    // Without a tile map (a layer the part does not have) the screen position stays as it was.
+    if (tileMap) {
+        m_nScreenX = Saturate(std::int64_t{m_nX} - tileMap->GetViewX());
+        m_nScreenY = Saturate(std::int64_t{m_nY} - tileMap->GetViewY());
+    }
+    RefreshFrameHeader();
+    SetBoxesFromHeader();
 }
 
 void CKZObject::ApplyPlacementOption(int option) {

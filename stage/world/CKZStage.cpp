@@ -2,6 +2,7 @@
 
 #include "engine/app/KZLog.h"
 #include "engine/display/CKZSurface.h"
+#include "stage/map/CKZMap.h"
 #include "stage/object/CKZCharacter.h"
 #include "stage/object/CKZObject.h"
 
@@ -18,6 +19,8 @@ CKZStage::CKZStage() {
 CKZStage::~CKZStage() {
     // Type objects first, then the objects that pointed to them.
     m_Characters.clear();
+    delete m_pMap;
+    m_pMap = nullptr;
     for (int target : {MAP_BACKGROUND, MAP_BACK, MAP_GAME, MAP_FRONT, MAP_WATER}) DeleteList(target);
     delete m_pDebugSurface;
     KZLog("[CKZStage] Destructor.\n");
