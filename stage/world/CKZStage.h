@@ -3,7 +3,8 @@
 // Type classes read and write the fields marked as theirs directly.
 //
 // The implementation is split by concern: CKZStage.cpp (construction and destruction),
-// CKZStageObjects.cpp (the object lists, the factory, spawning, removal, heroes).
+// CKZStageObjects.cpp (the object lists, the factory, spawning, removal, heroes),
+// CKZStageRender.cpp (a frame's drawing), CKZStageMenu.cpp (window messages, the in-game menu).
 #pragma once
 
 #include "platform/Win32.h"
@@ -75,6 +76,16 @@ public:
     // The type object of a declared type id, or null.
     CKZCharacter* FindCharacter(DWORD typeId) const;
     GameRecord* Record() const;
+
+    // ---- drawing
+    // One frame: the layers and lists back to front, the heads-up display and the dialogue,
+    // then the present. Nothing while the part is not ready.
+    void Render();
+    // The drawing of Render into the back surface, without the copy to the device and the present.
+    void DrawFrame();
+    // Animates and draws the in-view objects of one list from its last index down to 0, only
+    // those of `drawOrder` (-1: all). A null `dest` animates without drawing.
+    void ShowObjects(int target, int drawOrder, CKZSurface* dest);
 
     // ---- fields, in order; type classes use those marked (T)
     RECT m_rcWorld{};                           // 0, 0, game map width, height
