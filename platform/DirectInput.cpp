@@ -317,9 +317,9 @@ public:
                 }
                 state.lZ = state.lRx = state.lRy = state.lRz = (min_[0] + max_[0]) / 2;
                 for (auto& pov : state.rgdwPOV) pov = 0xFFFFFFFF;  // centred
+                const int sdlButtons = j.sdl ? SDL_JoystickNumButtons(j.sdl) : 0;
                 for (int b = 0; b < 32; ++b) {
-                    bool down = j.buttons[b];
-                    if (j.sdl) down = b < SDL_JoystickNumButtons(j.sdl) && SDL_JoystickGetButton(j.sdl, b);
+                    const bool down = j.sdl ? b < sdlButtons && SDL_JoystickGetButton(j.sdl, b) : j.buttons[b];
                     state.rgbButtons[b] = down ? 0x80 : 0;
                 }
                 std::memcpy(data, &state, sizeof state);

@@ -55,7 +55,7 @@ std::string ResolvePath(std::string_view windowsPath) {
     std::string result;
     std::size_t pos = 0;
     if (!path.empty() && path[0] == '/') {
-        result = "/";
+        result.push_back('/');
         pos = 1;
     }
     bool lost = false;  // once a component is missing, the rest cannot exist either

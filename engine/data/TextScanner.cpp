@@ -90,6 +90,30 @@ bool TextScanner::Line(char* out, std::size_t size) {
     return true;
 }
 
+bool TextScanner::CodePageLine(std::string& out, std::size_t size) {
+    out.clear();
+    // Fewer than three bytes could not hold every character: nothing would ever be read.
+    if (AtEnd() || size < 3) return false;
+    std::size_t width = 0;
+    while (m_nPos < m_Text.size()) {
+        const auto lead = static_cast<unsigned char>(m_Text[m_nPos]);
+        // A character beyond ASCII: its lead byte and the continuation bytes after it (at
+        // most three), two bytes wide in the code page.
+        std::size_t length = 1;
+        if (lead >= 0x80)
+            while (length < 4 && m_nPos + length < m_Text.size() &&
+                   (static_cast<unsigned char>(m_Text[m_nPos + length]) & 0xC0) == 0x80)
+                ++length;
+        const std::size_t w = lead >= 0x80 ? 2 : 1;
+        if (width + w > size - 1) break;
+        width += w;
+        out.append(m_Text, m_nPos, length);
+        m_nPos += length;
+        if (lead == '\n') break;
+    }
+    return true;
+}
+
 void TextScanner::SkipLine() {
     while (m_nPos < m_Text.size())
         if (m_Text[m_nPos++] == '\n') return;

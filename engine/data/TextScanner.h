@@ -46,6 +46,11 @@ public:
     bool Line(char (&out)[N]) {
         return Line(out, N);
     }
+    // A line of UTF-8 text read as fgets reads the same line of a file in the Korean Windows
+    // code page into `size` bytes: every character beyond ASCII takes two of those bytes, as
+    // it does there, and is never split. Up to and including its line end; false when the
+    // text has ended (or `size` is below 3).
+    bool CodePageLine(std::string& out, std::size_t size);
     // Skips the rest of the current line and its end.
     void SkipLine();
 

@@ -277,14 +277,15 @@ int CKZSurface::BltScaled(CKZSurface* dest, int x, int y, RECT* sourceRect, floa
     const RECT whole = s;
     const int w = s.right - s.left, h = s.bottom - s.top;
 
-    // The picture is scaled about the centre of where it would be drawn unscaled. Extreme
-    // scales are held within a range where the arithmetic cannot overflow, and a picture
-    // that shrinks below one pixel draws nothing.
+    // The picture is scaled about the centre of where it would be drawn unscaled. The scaled
+    // width is kept as a 32-bit float; the scaled height is used as it is (exact in a double),
+    // so at a scale a little above a tenth a picture 100 high starts a row higher than its
+    // width would suggest. Extreme scales are held within a range where the arithmetic cannot
+    // overflow, and a picture that shrinks below one pixel draws nothing.
     constexpr double kLimit = 1099511627776.0;  // 2^40: far beyond any surface, far within 64 bits
     const float sw = static_cast<float>(w) * scale;
-    const float sh = static_cast<float>(h) * scale;
     const double swd = std::min(static_cast<double>(sw), 4 * kLimit);  // an infinite size too
-    const double shd = std::min(static_cast<double>(sh), 4 * kLimit);
+    const double shd = std::min(static_cast<double>(h) * static_cast<double>(scale), 4 * kLimit);
     const double leftExact = std::trunc(w * 0.5 + x - swd * 0.5);
     const double topExact = std::trunc(h * 0.5 + y - shd * 0.5);
     if (std::trunc(swd) <= 0 || std::trunc(shd) <= 0) return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/image/ByteReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 int CKZImageBMP::IsType(const BYTE* head, int headLength, const BYTE*, int) {
@@ -79,22 +80,29 @@ bool CKZImageBMP::Decode(std::size_t size, const BYTE* bytes) {
 
 // Pairs of (count, value); count 0 starts an escape: 0 end of line, 1 end of picture,
 // 2 a move, 3 and more a literal run padded to an even length. Rows come in the order the
-// file stores them. What a packet skips stays 0. A packet that would run past its row, or
-// data that ends before the picture does, refuses the file.
+// file stores them. What a packet skips stays 0. Image editors code every row out to its
+// padded width (a multiple of 4 bytes), so runs, literals and moves may reach that far;
+// what lies past the picture's width is dropped. A packet that would run past the padded
+// row, or data that ends before the picture does, refuses the file.
 bool CKZImageBMP::DecodeRunLength(std::size_t size, const BYTE* bytes) {
     ByteReader in(bytes, size);
     if (!in.Seek(m_FileHeader.bfOffBits)) return false;
     const int width = m_nWidth;
+    const int rowWidth = static_cast<int>(RowSize());  // 8 bits a pixel: the padded width
     int row = 0;
     int x = 0;
+    // Puts `count` pixels from x on, keeping the picture's own columns only.
+    const auto put = [&](int count, auto&& write) {
+        if (x < width) write(Row(row) + x, std::min(count, width - x));
+        x += count;
+    };
     while (row < m_nHeight) {
         const BYTE count = in.U8();
         const BYTE value = in.U8();
         if (!in.Ok()) return false;
         if (count > 0) {
-            if (x + count > width) return false;
-            std::memset(Row(row) + x, value, count);
-            x += count;
+            if (x + count > rowWidth) return false;
+            put(count, [value](BYTE* to, int n) { std::memset(to, value, n); });
             continue;
         }
         switch (value) {
@@ -111,14 +119,13 @@ bool CKZImageBMP::DecodeRunLength(std::size_t size, const BYTE* bytes) {
                 row += dy;
                 x += dx;
                 if (row >= m_nHeight) return true;
-                if (x > width) return false;
+                if (x > rowWidth) return false;
                 break;
             }
             default: {  // literal run
                 const BYTE* run = in.Take(value);
-                if (!run || x + value > width) return false;
-                std::memcpy(Row(row) + x, run, value);
-                x += value;
+                if (!run || x + value > rowWidth) return false;
+                put(value, [run](BYTE* to, int n) { std::memcpy(to, run, n); });
                 if (value & 1) in.Skip(1);
                 break;
             }

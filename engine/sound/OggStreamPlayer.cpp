@@ -158,6 +158,16 @@ bool OggStreamPlayer::Rewind(DWORD frame) {
     return true;
 }
 
+bool OggStreamPlayer::Restart() {
+    if (!m_bValid) return false;
+    Stop();
+    if (!Rewind(0)) return false;
+    m_dwPlayedFrames = m_dwDecodedFrames = 0;
+    m_dwCursor = m_dwPrevCursor = m_dwWriteFrame = 0;
+    FillAhead(std::min(m_dwBufferFrames, m_dwTotalFrames));
+    return true;
+}
+
 bool OggStreamPlayer::FillAhead(DWORD frameCount) {
     DWORD written = 0;
     const bool ok = ReadOggFile(m_dwWriteFrame, frameCount, 0, &written);

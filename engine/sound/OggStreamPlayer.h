@@ -24,6 +24,10 @@ public:
     void Update();
     bool IsPlaying() const { return m_bPlaying; }
     bool Rewind(DWORD frame);
+    // Stops and goes back to the start of the track with the ring filled as Open left it, so
+    // that the next Play hears it from its beginning (a scene's voice played a second time).
+    // False when the player is not valid or the decoder cannot go back.
+    bool Restart();
     void Release();
     bool ReadOggFile(DWORD startFrame, DWORD frameCount, DWORD lockFlags, DWORD* framesWritten);
 

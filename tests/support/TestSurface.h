@@ -5,6 +5,9 @@
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace kztest {
 
 inline CKZSurface* NewTestSurface(CKZDirectDraw& dd, int width, int height, int bits = 16) {
@@ -20,6 +23,26 @@ inline CKZSurface* NewTestSurface(CKZDirectDraw& dd, int width, int height, int 
     auto* s = new CKZSurface();
     s->AttachInterface(&dd, raw, width, height);
     return s;
+}
+
+// The pixels of a 16- or 32-bit surface, top row first, read without a lock: a lock counts
+// as a change of the picture, and a check of the kept key runs must not do the
+// invalidating it is about.
+inline std::vector<DWORD> UnlockedPixels(const CKZSurface& s) {
+    const IDirectDrawSurface7& raw = *s.m_pSurface;
+    std::vector<DWORD> out;
+    out.reserve(static_cast<std::size_t>(raw.Width()) * raw.Height());
+    for (int y = 0; y < raw.Height(); ++y) {
+        const std::uint8_t* row = raw.Pixels() + static_cast<std::ptrdiff_t>(y) * raw.Pitch();
+        if (raw.BytesPerPixel() == 2) {
+            const auto* p = reinterpret_cast<const std::uint16_t*>(row);
+            out.insert(out.end(), p, p + raw.Width());
+        } else {
+            const auto* p = reinterpret_cast<const std::uint32_t*>(row);
+            out.insert(out.end(), p, p + raw.Width());
+        }
+    }
+    return out;
 }
 
 }  // namespace kztest

@@ -2,6 +2,7 @@
 
 #include "tools/datawriter/DemoMovie.h"
 #include "tools/datawriter/DemoPictures.h"
+#include "tools/datawriter/DemoScenes.h"
 #include "tools/datawriter/SettingsWriter.h"
 #include "tools/datawriter/SoundFiles.h"
 
@@ -69,6 +70,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     if (!WriteDemoSettingsAndSaves(root, error)) return false;
     if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
+    if (!WriteDemoScenes(root, error)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;
     return true;
 }

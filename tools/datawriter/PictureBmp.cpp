@@ -71,6 +71,7 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& p, const BmpFormat& f) {
         const int y = f.order == RowOrder::BottomUp ? p.height - 1 - s : s;
         std::vector<std::uint8_t> row = RowBytes(p, y, f);
         if (runLength) {
+            if (f.paddedRuns) row.resize(rowSize, 0);
             EncodeRunLengthRow(row, data);
             data.U8(0);
             data.U8(s + 1 == p.height ? 1 : 0);  // end of line, or of the picture

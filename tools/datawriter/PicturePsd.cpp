@@ -12,8 +12,9 @@ std::uint8_t ChannelValue(const Picture& p, int channel, int x, int y) {
     return 0x55;
 }
 
-std::vector<std::uint8_t> PackBits(const std::vector<std::uint8_t>& row) {
+std::vector<std::uint8_t> PackBits(const std::vector<std::uint8_t>& row, bool noOp) {
     ByteWriter out;
+    if (noOp) out.U8(128);
     SplitRuns(
         row.size(), 128, 128, [&](std::size_t a, std::size_t b) { return row[a] == row[b]; },
         [&](std::size_t start, std::size_t count) {
@@ -50,7 +51,7 @@ std::vector<std::uint8_t> EncodePsd(const Picture& p, const PsdFormat& f) {
         for (int y = 0; y < p.height; ++y) {
             std::vector<std::uint8_t> row;
             for (int x = 0; x < p.width; ++x) row.push_back(ChannelValue(p, c, x, y));
-            rows.push_back(f.runLength ? PackBits(row) : row);
+            rows.push_back(f.runLength ? PackBits(row, f.noOps) : row);
         }
     if (f.runLength)
         for (const auto& row : rows) out.U16BE(static_cast<unsigned>(row.size()));

@@ -40,6 +40,8 @@ struct BmpFormat {
     bool bitFields = false;    // 16 bits: 5-6-5 with bit-field masks (else 5-5-5)
     RowOrder order = RowOrder::BottomUp;
     bool fullPalette = false;  // 8 bits: write 256 table entries and colours-used 0
+    bool paddedRuns = false;   // run-length rows coded out to the padded row width (index 0
+                               // past the picture), as image editors write them
 };
 std::vector<std::uint8_t> EncodeBmp(const Picture& picture, const BmpFormat& format);
 
@@ -63,6 +65,7 @@ struct PsdFormat {
     int channels = 3;          // red, green, blue, then alpha, then extra channels
     bool runLength = false;
     std::uint32_t resourceBytes = 0;  // filler in the image resources section
+    bool noOps = false;        // run-length: every row starts with the do-nothing byte 128
 };
 std::vector<std::uint8_t> EncodePsd(const Picture& picture, const PsdFormat& format);
 

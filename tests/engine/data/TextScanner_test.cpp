@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,30 @@ TEST(TextScanner, CarriageReturnLineEndsReadAsTextMode) {
     EXPECT_STREQ(line, "one\n");
     ASSERT_TRUE(in.Line(line));
     EXPECT_STREQ(line, "two\n");
+}
+
+TEST(TextScanner, CodePageLinesCountEveryCharacterBeyondAsciiAsTwoBytes) {
+    struct Case {
+        const char* text;
+        std::size_t size;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ab가나\nz", 255, {"ab가나\n", "z"}},
+        {"ab가나\n", 5, {"ab가", "나\n"}},            // four bytes: a, b and the two of 가
+        {"ab가나\n", 4, {"ab", "가", "나\n"}},          // a character is never split
+        {"a€b\n", 4, {"a€", "b\n"}},                   // three UTF-8 bytes, two in the code page
+        {"\x80\x80\x80\x80\x80x", 4, {"\x80\x80\x80\x80", "\x80x"}},  // stray bytes stay bounded
+        {"abc", 2, {}},                                 // too small to hold a character
+        {"", 255, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextScanner in(c.text);
+        std::vector<std::string> lines;
+        for (std::string line; in.CodePageLine(line, c.size);) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(TextScanner, AFormatWithMoreConversionsThanTargetsStopsAtTheTargets) {

@@ -4,8 +4,11 @@
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -36,9 +39,10 @@ struct BlitCase {
 
 DWORD KeyOf(int bits) { return bits == 15 ? 0x03E0 : bits == 16 ? 0x07E0 : 0x0000FF00; }
 
-// A picture whose every pixel is distinct, with a diagonal band of key pixels.
+// A picture whose every pixel is distinct, with a diagonal band of key pixels. At 32 bits
+// the key pixels carry a fourth byte the key does not.
 DWORD SourcePixel(int bits, int x, int y) {
-    if ((x + y) % 5 == 0) return KeyOf(bits);
+    if ((x + y) % 5 == 0) return bits == 32 ? 0xAB000000u | KeyOf(bits) : KeyOf(bits);
     const DWORD v = static_cast<DWORD>(y * 37 + x * 3 + 1);
     if (bits == 32) return 0xAB000000u | (v * 0x010203u & 0xFFFFFF);
     if (bits == 15) return v & 0x7FFF;
@@ -51,8 +55,11 @@ DWORD DestPixel(int bits, int x, int y) {
     return bits == 15 ? v & 0x7FFF : v & 0xFFFF;
 }
 
+// The keyed copy leaves out pixels equal to the key; the keyed blend at 32 bits compares
+// only their low three bytes with it.
 DWORD Apply(Op op, int bits, DWORD s, DWORD d) {
-    const bool key = bits == 32 ? (s & 0xFFFFFF) == (KeyOf(bits) & 0xFFFFFF) : s == KeyOf(bits);
+    const bool key =
+        op == Op::HalfKey && bits == 32 ? (s & 0xFFFFFF) == (KeyOf(bits) & 0xFFFFFF) : s == KeyOf(bits);
     if ((op == Op::Key || op == Op::HalfKey) && key) return d;
     if (op == Op::Copy || op == Op::Key) return s;
     if (bits == 32) return (d & 0xFF000000u) | (((s >> 1) & 0x7F7F7F) + ((d >> 1) & 0x7F7F7F));
@@ -109,7 +116,8 @@ std::vector<BlitCase> BlitCases() {
     const RECT inner{5, 4, 50, 40};
     std::vector<BlitCase> out;
     const std::pair<Op, const char*> ops[] = {{Op::Copy, "copy"}, {Op::Key, "key"}, {Op::Half, "half"}, {Op::HalfKey, "halfkey"}};
-    for (const auto& [op, opName] : ops) {
+    for (const auto& entry : ops) {
+        const Op op = entry.first;
         for (int bits : {15, 16, 32}) {
             if ((op == Op::Copy || op == Op::Key) && bits != 16 && bits != 32) continue;
             auto add = [&](const char* name, int x, int y, bool hasRect, RECT rect, RECT clip, int expected) {
@@ -223,32 +231,64 @@ INSTANTIATE_TEST_SUITE_P(All, ScaledBlits,
                                            ScaleCase{"huge far away", 3e38f, -2000000000, 2000000000, 0, {0, 0, 200, 150}},
                                            ScaleCase{"tiny far away", 1e-6f, 2000000000, 0, 0, {}}));
 
-TEST_F(Surfaces, AKeyedCopyFollowsEveryChangeOfThePictureAndItsKey) {
-    auto src = MakeSurface(dd, 16, 4);
-    auto dst = MakeSurface(dd, 16, 4);
-    Paint(*src, [](int x, int) { return x % 2 ? DWORD{0x07E0} : DWORD{0x1111}; });
-    src->SetColorKey(0x07E0);
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 1, 0), 0u);
-    // Written under a lock that is still held while the picture is drawn once more.
-    src->Lock();
-    src->PutPixel(1, 0, 0x2222);
-    src->Unlock();
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 1, 0), 0x2222u);
-    src->FillRect(3, 0, 4, 4, 0x3333);
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 3, 3), 0x3333u);
-    src->SetColorKey(0x1111);
-    Paint(*dst, [](int, int) { return DWORD{0}; });
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 0, 0), 0u);
-    EXPECT_EQ(Get(*dst, 5, 2), 0x07E0u);
-    auto other = MakeSurface(dd, 16, 4);
-    Paint(*other, [](int, int) { return DWORD{0x4444}; });
-    other->Blt(src.get(), 0, 0, nullptr);  // drawn over by another picture
-    src->BltKey(dst.get(), 0, 0, nullptr);
-    EXPECT_EQ(Get(*dst, 5, 2), 0x4444u);
+// Objects grow and shrink their draw scale by 0.1, 0.05, 0.005 or 0.2 a step in 32-bit
+// floats. At each scale they reach between 0 and 1.0 a picture covers exactly: left from
+// the width scaled as a float, top and bottom from the height scaled exactly, each
+// truncated toward zero.
+std::vector<float> ObjectScales() {
+    std::vector<float> out;
+    for (float step : {0.1f, 0.05f, 0.005f, 0.2f}) {
+        for (float s = 1.0f; s > 0.0f; s -= step) out.push_back(s);     // shrinking from normal size
+        for (float s = step; s <= 1.0f; s += step) out.push_back(s);    // growing from nothing
+    }
+    return out;
+}
+
+RECT ScaledCover(int w, int h, int x, int y, float scale) {
+    const float sw = static_cast<float>(w) * scale;
+    const double sh = static_cast<double>(h) * static_cast<double>(scale);
+    const LONG left = static_cast<LONG>(w * 0.5 + x - sw * 0.5);
+    const LONG top = static_cast<LONG>(h * 0.5 + y - sh * 0.5);
+    return {left, top, left + static_cast<LONG>(sw), top + static_cast<LONG>(sh)};
+}
+
+TEST_F(Surfaces, ScaledCopiesAtTheObjectsScalesCoverTheirRectangleExactly) {
+    struct Frame {
+        int w, h, x, y;
+    };
+    // Inside the picture, and over its top-left edge (negative sides truncate toward zero).
+    const Frame frames[] = {{100, 100, 40, 20}, {80, 120, 10, 15}, {150, 50, 20, 90}, {50, 30, -20, -12}};
+    auto dst = MakeSurface(dd, 200, 150);
+    int heightsAFloatWouldMove = 0;
+    for (const Frame& f : frames) {
+        auto src = MakeSurface(dd, f.w, f.h);
+        Paint(*src, [](int, int) { return DWORD{0xFFFF}; });
+        src->SetColorKey(0x07E0);
+        for (float scale : ObjectScales()) {
+            SCOPED_TRACE(testing::Message() << f.w << " x " << f.h << " at scale " << std::setprecision(9) << scale);
+            const double exact = static_cast<double>(f.h) * scale;
+            heightsAFloatWouldMove += std::trunc(exact) != std::trunc(static_cast<float>(exact)) ||
+                                      std::trunc(f.h * 0.5 + f.y - exact * 0.5) !=
+                                          std::trunc(f.h * 0.5 + f.y - static_cast<float>(exact) * 0.5);
+            const RECT r = ScaledCover(f.w, f.h, f.x, f.y, scale);
+            const RECT want{std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0), std::min<LONG>(r.right, 200),
+                            std::min<LONG>(r.bottom, 150)};
+            dst->Clear(0);
+            EXPECT_EQ(src->BltScaled(dst.get(), f.x, f.y, nullptr, scale), 0);
+            const std::vector<DWORD> px = Pixels(*dst);
+            int wrong = 0;
+            for (int y = 0; y < 150; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    const bool in = x >= want.left && x < want.right && y >= want.top && y < want.bottom;
+                    if (px[static_cast<std::size_t>(y) * 200 + x] != (in ? 0xFFFFu : 0u) && ++wrong == 1)
+                        ADD_FAILURE() << "pixel " << x << "," << y << " of {" << want.left << ", " << want.top
+                                      << ", " << want.right << ", " << want.bottom << "}";
+                }
+            ASSERT_EQ(wrong, 0);
+        }
+    }
+    // The table holds scales at which a height rounded through a float moves the picture.
+    EXPECT_GT(heightsAFloatWouldMove, 20);
 }
 
 TEST_F(Surfaces, AScaleOfOneDrawsWhatTheKeyedCopyDraws) {

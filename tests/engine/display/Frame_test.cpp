@@ -1,6 +1,8 @@
-// One whole frame made with every drawing operation, presented in full screen and in a
-// window, and saved from the primary surface: byte for byte the reviewed picture in
+// One whole frame made with every drawing operation but text, presented in full screen and
+// in a window, and saved from the primary surface: byte for byte the reviewed picture in
 // tests/engine/display/golden/frame.bmp. KZ_WRITE_GOLDEN=1 writes that picture anew for review.
+// Text comes from the system's fonts, which change with their packages; it is checked by
+// its properties (SurfaceDrawing_test.cpp) instead.
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZDisplay.h"
 #include "engine/display/CKZSurface.h"
@@ -74,16 +76,6 @@ void Compose(CKZDirectDraw& dd) {
     back.Unlock();
     RECT all{0, 0, 640, 480};
     back.SetClipRect(&all);
-
-    // Text in the game's own faces.
-    back.GetDC();
-    back.CreateFont("Times New Roman Bold", 0, 26, FW_BOLD);
-    back.SelectFont();
-    back.DrawText(300, 300, 0x00FFFF, "Kelmora Tavro");
-    back.CreateFont("굴림체", 0, 16, FW_NORMAL);
-    back.SelectFont();
-    back.DrawText(300, 340, 0xFFFFFF, "한글 대사 글꼴");
-    back.ReleaseDC();
 }
 
 class Frame : public kztest::Headless {};

@@ -87,16 +87,40 @@ TEST_F(Drawing, ALineSetsOnePixelPerColumnWhicheverEndComesFirst) {
     EXPECT_FALSE(Set(*off, 0x3333).empty());
 }
 
+TEST_F(Drawing, LinesTruncateTowardZero) {
+    // Lines rising out of negative coordinates by 3/8 a step: -0.875 .. -0.125 become 0,
+    // so the line reaches the surface three steps earlier than rounding down would put it.
+    struct Case {
+        int x1, y1, x2, y2;
+        std::set<std::pair<int, int>> visible;
+    };
+    const std::set<std::pair<int, int>> shallow = {{3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 1}};
+    const std::set<std::pair<int, int>> steep = {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 8}};
+    const Case cases[] = {{0, -2, 8, 1, shallow}, {8, 1, 0, -2, shallow}, {-2, 0, 1, 8, steep}, {1, 8, -2, 0, steep}};
+    for (const Case& c : cases) {
+        auto s = MakeSurface(dd, 16, 16);
+        EXPECT_EQ(s->DrawLine(c.x1, c.y1, c.x2, c.y2, 0x1111), 0);
+        EXPECT_EQ(Set(*s, 0x1111), c.visible) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
 TEST_F(Drawing, CirclesKeepTheirSpecifiedRows) {
     auto dot = MakeSurface(dd, 16, 16);
     EXPECT_EQ(dot->DrawCircle(5, 6, 0, 0x4444), 0);
     EXPECT_EQ(Set(*dot, 0x4444), (std::set<std::pair<int, int>>{{5, 6}}));
 
+    // Each step's offset is the root rounded to nearest (+0.5, then truncated): an eighth of
+    // the ring of radius 5 is (0, 5), (1, 5), (2, 5), (3, 4), mirrored into the other seven.
     auto ring = MakeSurface(dd, 32, 32);
     ring->DrawCircle(16, 16, 5, 0x4444);
-    const auto pts = Set(*ring, 0x4444);
-    EXPECT_TRUE(pts.count({16, 11}) && pts.count({16, 21}) && pts.count({11, 16}) && pts.count({21, 16}));
-    EXPECT_FALSE(pts.count({16, 16}));
+    std::set<std::pair<int, int>> want;
+    for (auto [i, j] : {std::make_pair(0, 5), std::make_pair(1, 5), std::make_pair(2, 5), std::make_pair(3, 4)})
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1}) {
+                want.insert({16 + sx * i, 16 + sy * j});
+                want.insert({16 + sx * j, 16 + sy * i});
+            }
+    EXPECT_EQ(Set(*ring, 0x4444), want);
 
     auto disc = MakeSurface(dd, 200, 200);
     EXPECT_EQ(disc->FillCircle(100, 100, 10, 0x5555), 0);
@@ -114,6 +138,17 @@ TEST_F(Drawing, CirclesKeepTheirSpecifiedRows) {
     EXPECT_EQ(bottom, 109);
     EXPECT_EQ(left, 90);
     EXPECT_EQ(right, 110);
+    // Half the width of each row from 90 down, rounded to nearest: 97 to 99 reach 10
+    // (9.54, 9.80, 9.95), 95 reaches 9 (8.66).
+    const int halves[] = {0, 4, 6, 7, 8, 9, 9, 10, 10, 10, 10, 10, 10, 10, 9, 9, 8, 7, 6, 4};
+    for (int y = 90; y < 110; ++y) {
+        std::set<std::pair<int, int>> row;
+        for (int x = 100 - halves[y - 90]; x <= 100 + halves[y - 90]; ++x) row.insert({x, y});
+        std::set<std::pair<int, int>> got;
+        for (const auto& p : filled)
+            if (p.second == y) got.insert(p);
+        EXPECT_EQ(got, row) << "row " << y;
+    }
     EXPECT_EQ(disc->FillCircle(100, 500, 10, 0x6666), 0);  // misses: nothing
     EXPECT_TRUE(Set(*disc, 0x6666).empty());
 }

@@ -71,6 +71,10 @@ std::vector<DecodeCase> Cases() {
         {"bmp8_run_length", Indexed(6), bmp({8, true, false, up}), KZIMAGE_BMP, Exact},
         {"bmp8_run_length_top_down", Indexed(6), bmp({8, true, false, down}), KZIMAGE_BMP, Exact},
         {"bmp8_run_length_wide", WideIndexed(), bmp({8, true, false, up}), KZIMAGE_BMP, Exact},
+        // Rows coded out to their padded width: runs and literals reach past the last pixel.
+        {"bmp8_run_length_padded_rows_5_wide", Indexed(6, 5), bmp({8, true, false, up, false, true}), KZIMAGE_BMP, Exact},
+        {"bmp8_run_length_padded_rows_6_wide", Indexed(6, 6), bmp({8, true, false, up, false, true}), KZIMAGE_BMP, Exact},
+        {"bmp8_run_length_padded_rows_top_down", Indexed(6), bmp({8, true, false, down, false, true}), KZIMAGE_BMP, Exact},
         {"bmp16", TrueColour(), bmp({16, false, false, up}), KZIMAGE_BMP, Widened555},
         {"bmp16_top_down", TrueColour(), bmp({16, false, false, down}), KZIMAGE_BMP, Widened555},
         {"bmp24_3_wide", TrueColour(3, 4), bmp({24, false, false, up}), KZIMAGE_BMP, Exact},
@@ -95,6 +99,7 @@ std::vector<DecodeCase> Cases() {
         {"pcx_24bit_wide", Wide(), pcx({3}), KZIMAGE_PCX, Exact},
         {"psd_rgb_raw", TrueColour(), psd({3, false}), KZIMAGE_PSD, Exact},
         {"psd_rgb_run_length", TrueColour(), psd({3, true}), KZIMAGE_PSD, Exact},
+        {"psd_rgb_run_length_with_do_nothing_bytes", TrueColour(), psd({3, true, 0, true}), KZIMAGE_PSD, Exact},
         {"psd_rgba_raw_with_resources", alpha, psd({4, false, 37}), KZIMAGE_PSD, Exact},
         {"psd_rgba_run_length", alpha, psd({4, true}), KZIMAGE_PSD, Exact},
         {"psd_five_channels_run_length_wide", Wide(), psd({5, true}), KZIMAGE_PSD, Exact},

@@ -220,7 +220,7 @@ TEST_F(Input, SlotNamesAreTheTableOfTheGame) {
         expected[65 + c] = std::string("S_") + static_cast<char>('A' + c);
         expected[97 + c] = std::string(1, static_cast<char>('A' + c));
     }
-    for (int f = 1; f <= 12; ++f) expected[137 + f] = "F" + std::to_string(f);
+    for (int f = 1; f <= 12; ++f) expected[137 + f] = std::string("F") + std::to_string(f);
     ASSERT_EQ(expected.size(), 164u);
 
     CKZDirectInput& di = Start();

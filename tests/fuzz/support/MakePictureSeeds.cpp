@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     ok &= Write(root + "/bmp", "8bit_short_palette.bmp", EncodeBmp(Indexed(5), {8, false, false, up}));
     ok &= Write(root + "/bmp", "8bit_top_down.bmp", EncodeBmp(Indexed(5), {8, false, false, down}));
     ok &= Write(root + "/bmp", "8bit_run_length.bmp", EncodeBmp(Indexed(5), {8, true, false, up}));
+    ok &= Write(root + "/bmp", "8bit_run_length_padded_rows.bmp", EncodeBmp(Indexed(5), {8, true, false, up, false, true}));
     ok &= Write(root + "/bmp", "16bit.bmp", EncodeBmp(Colour(), {16, false, false, up}));
     ok &= Write(root + "/bmp", "16bit_bit_fields.bmp", EncodeBmp(Colour(), {16, false, true, down}));
     ok &= Write(root + "/bmp", "24bit.bmp", EncodeBmp(Colour(), {24, false, false, up}));
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     ok &= Write(root + "/psd", "rgb_raw.psd", EncodePsd(Colour(), {3, false}));
     ok &= Write(root + "/psd", "rgba_run_length.psd", EncodePsd(alpha, {4, true}));
     ok &= Write(root + "/psd", "five_channels_run_length.psd", EncodePsd(alpha, {5, true, 8}));
+    ok &= Write(root + "/psd", "rgb_run_length_do_nothing_bytes.psd", EncodePsd(Colour(), {3, true, 0, true}));
     ok &= Write(root + "/jpeg", "baseline.jpg", EncodeJpeg(Colour(), {75}));
     ok &= Write(root + "/jpeg", "progressive.jpg", EncodeJpeg(Colour(), {75, true}));
     ok &= Write(root + "/jpeg", "grey.jpg", EncodeJpeg(Colour(), {75, false, true}));
