@@ -19,7 +19,7 @@ public:
 
     int Init(HINSTANCE instance, int width, int height, int bpp, int reserved, int fps, int fullScreen);
     int Run();
-    void Tick();
+    virtual void Tick();  // one frame of the current cycle
 
     static LRESULT StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

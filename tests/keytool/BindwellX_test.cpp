@@ -4,6 +4,7 @@
 #include "platform/PlatformState.h"
 #include "tests/keytool/SettingsText.h"
 #include "tests/support/Headless.h"
+#include "tests/support/VirtualX.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -106,29 +107,14 @@ protected:
             ::kill(bindwell_.pid, SIGKILL);
             Wait(bindwell_, 5);
         }
-        if (server_.pid > 0) {
-            ::kill(server_.pid, SIGTERM);
-            Wait(server_, 10);
-        }
         if (gameWindow_ >= 0) ::close(gameWindow_);
         Headless::TearDown();
     }
 
-    // Xvfb picks a free display itself and writes its number once it takes connections.
     void StartServer() {
-        int fds[2];
-        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                        Environment(""), "", false, fds[1]);
-        ::close(fds[1]);
-        ASSERT_GT(server_.pid, 0) << "Xvfb cannot be started";
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        while (::poll(&p, 1, 30'000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        display_ = ":" + number;
+        std::string error;
+        ASSERT_TRUE(server_.Start("1024x768x24", error)) << error;
+        display_ = server_.Display();
     }
 
     // Ours, with the display; GTK's own leaks are not ours to find.
@@ -195,7 +181,7 @@ protected:
     }
 
     std::string display_;
-    Child server_;
+    kztest::VirtualX server_;
     Child bindwell_;
     int gameWindow_ = -1;
 };

@@ -1,87 +1,98 @@
 #include "tools/datawriter/DemoPictures.h"
 
-#include "tools/datawriter/Pictures.h"
+#include "tools/datawriter/DemoPictureParts.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace datawriter {
+
+Canvas Backdrop(std::uint32_t top, std::uint32_t bottom, const std::string& title) {
+    Canvas c(640, 480, top);
+    c.Gradient(0, 0, 640, 480, top, bottom);
+    if (!title.empty()) c.TextCentred(320, 28, title, 5, kTitleColour, kInkColour);
+    return c;
+}
+
+Canvas DigitStrip(int cellWidth, int cellHeight, int scale, std::uint32_t colour) {
+    Canvas c(cellWidth * 10, cellHeight, kColourKey);
+    for (int d = 0; d < 10; ++d)
+        c.TextCentred(d * cellWidth + cellWidth / 2, (cellHeight - Canvas::TextHeight(scale)) / 2,
+                      std::string(1, static_cast<char>('0' + d)), scale, colour, kInkColour);
+    return c;
+}
+
+Canvas Label(int width, int height, const std::string& text, int scale, std::uint32_t border, std::uint32_t face,
+             std::uint32_t textColour) {
+    Canvas c(width, height, kColourKey);
+    c.Panel(0, 0, width, height, std::min(height / 4, 10), 3, border, face);
+    c.TextCentred(width / 2, (height - Canvas::TextHeight(scale)) / 2, text, scale, textColour, kInkColour);
+    return c;
+}
+
 namespace {
 
-constexpr std::uint32_t kKey = 0x00FF00;
+std::vector<DemoPictureFile> AllFiles() {
+    std::vector<DemoPictureFile> files;
+    AddMenuPictures(files);
+    AddPlayPictures(files);
+    return files;
+}
 
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int t, int range) {
-    std::uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(ca + (cb - ca) * t / range) << shift;
+bool Selected(const DemoPictureFile& f, const std::string& prefix) { return f.name.compare(0, prefix.size(), prefix) == 0; }
+
+std::vector<std::uint8_t> Encode(const Picture& picture, PictureEncoding encoding) {
+    BmpFormat bmp;
+    switch (encoding) {
+        case PictureEncoding::Bmp8RunLength: {
+            const Picture indexed = Indexed(picture);
+            if (indexed.pixels.empty()) return Encode(picture, PictureEncoding::Bmp16);
+            bmp.bitsPerPixel = 8;
+            bmp.runLength = true;
+            return EncodeBmp(indexed, bmp);
+        }
+        case PictureEncoding::Bmp24: return EncodeBmp(picture, bmp);
+        case PictureEncoding::Pcx8: return EncodePcx(Indexed(picture), PcxFormat{});
+        case PictureEncoding::Psd: {
+            PsdFormat psd;
+            psd.runLength = true;
+            return EncodePsd(picture, psd);
+        }
+        case PictureEncoding::Tga32: {
+            TgaFormat tga;
+            tga.depth = 32;
+            tga.runLength = true;
+            return EncodeTga(picture, tga);
+        }
+        case PictureEncoding::Jpeg: {
+            JpegFormat jpeg;
+            jpeg.quality = 92;
+            return EncodeJpeg(picture, jpeg);
+        }
+        case PictureEncoding::Bmp16:
+        default:
+            bmp.bitsPerPixel = 16;
+            bmp.bitFields = true;
+            bmp.order = RowOrder::TopDown;
+            return EncodeBmp(picture, bmp);
     }
-    return out;
-}
-
-// A dusk sky over two rows of hills.
-Picture Landscape(std::uint32_t top, std::uint32_t bottom, std::uint32_t hills) {
-    return MakePicture(640, 480, [=](int x, int y) -> std::uint32_t {
-        const int t = (x + 90) % 320;
-        const int far = 270 + (t < 160 ? t : 320 - t) / 3;
-        const int near = 360 + (x % 200 < 100 ? x % 100 : 100 - x % 100) / 2;
-        if (y > near) return Mix(hills, 0x000000, y - near, 200);
-        if (y > far) return Mix(hills, 0x202020, 1, 2);
-        return Mix(top, bottom, y, 480);
-    });
-}
-
-// A rounded button on the colour key, with a lighter top half.
-Picture Button(std::uint32_t face) {
-    return MakePicture(160, 40, [=](int x, int y) -> std::uint32_t {
-        const int dx = x < 8 ? 8 - x : x > 151 ? x - 151 : 0;
-        const int dy = y < 8 ? 8 - y : y > 31 ? y - 31 : 0;
-        if (dx * dx + dy * dy > 64) return kKey;
-        if (dx * dx + dy * dy > 36) return 0x101010;
-        return y < 20 ? Mix(face, 0xFFFFFF, 1, 3) : face;
-    });
-}
-
-// The same button as palette indices: 0 key, 1 outline, 2 light, 3 face.
-Picture IndexedButton(std::uint32_t face) {
-    const Picture colours = Button(face);
-    const std::vector<std::uint32_t> palette = {kKey, 0x101010, Mix(face, 0xFFFFFF, 1, 3), face};
-    return MakeIndexedPicture(160, 40, palette, [&](int x, int y) -> std::uint8_t {
-        const std::uint32_t c = colours.At(x, y);
-        for (std::uint8_t i = 0; i < palette.size(); ++i)
-            if (palette[i] == c) return i;
-        return 0;
-    });
-}
-
-Picture Logo() {
-    Picture p = MakePicture(320, 80, [](int x, int y) -> std::uint32_t {
-        const int band = (x / 40 + y / 20) % 2;
-        if (y < 6 || y > 73 || x < 6 || x > 313) return kKey;
-        return band ? 0xC08020 : 0xE0B040;
-    });
-    for (int i = 0; i < 320 * 80; ++i) p.alpha.push_back(255);
-    return p;
 }
 
 }  // namespace
 
-bool WriteDemoPictures(const std::string& root, std::string& error) {
-    const std::string ui = root + "/Data/UI/";
-    struct File {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-    };
-    const File files[] = {
-        {"MA_BG.bmp", EncodeBmp(Landscape(0x182850, 0xD07040, 0x203018), {24})},
-        {"MA_Logo.bmp", EncodeTga(Logo(), {32, true})},
-        {"MA_Single.bmp", EncodeBmp(IndexedButton(0x3060C0), {8, true})},
-        {"MA_Double.bmp", EncodePcx(IndexedButton(0x30A060), {1})},
-        {"MA_Option.bmp", EncodePsd(Button(0xA08030), {3, true})},
-        {"MA_Exit.bmp", EncodeBmp(Button(0xB03030), {16})},
-        {"GO_BG.bmp", EncodeJpeg(Landscape(0x000000, 0x401010, 0x100808), {90})},
-    };
-    for (const File& f : files)
-        if (!WriteDataFile(ui + f.name, f.bytes, error)) return false;
+std::vector<DemoPicture> DemoPictures(const std::string& prefix) {
+    std::vector<DemoPicture> pictures;
+    for (const DemoPictureFile& f : AllFiles())
+        if (Selected(f, prefix)) pictures.push_back({f.name, f.draw(), f.encoding == PictureEncoding::Jpeg});
+    return pictures;
+}
+
+bool WriteDemoPictures(const std::string& root, std::string& error, const std::string& prefix) {
+    for (const DemoPictureFile& f : AllFiles()) {
+        if (!Selected(f, prefix)) continue;
+        std::string relative = f.name;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        if (!WriteDataFile(root + "/Data/UI/" + relative, Encode(f.draw(), f.encoding), error)) return false;
+    }
     return true;
 }
 

@@ -10,21 +10,26 @@
 
 namespace datawriter {
 
-namespace {
-
-// The screens' music and effects in Data/Media: a tune per screen and short blips in a
-// mix of wave formats (8- and 16-bit, mono and stereo, several rates).
-bool WriteMedia(const std::filesystem::path& media, std::string& error) {
+bool WriteDemoMusic(const std::string& mediaFolder, std::string& error, double seconds) {
     const char* music[] = {"MA_BGM.ogg", "CS_BGM.ogg", "LD_BGM.ogg", "GO_BGM.ogg", "STAFF_BGM.ogg", "SC_BGM.ogg"};
+    std::error_code ec;
+    std::filesystem::create_directories(mediaFolder, ec);
     int variation = 0;
     for (const char* name : music) {
         std::string ogg;
-        if (!EncodeOggVorbis(Tune(8.0, 44100, 2, variation++), 2, 44100, ogg, error, 0.2f)) return false;
-        if (!WriteBytes((media / name).string(), ogg)) {
+        if (!EncodeOggVorbis(Tune(seconds, 44100, 2, variation++), 2, 44100, ogg, error, 0.2f)) return false;
+        if (!WriteBytes((std::filesystem::path(mediaFolder) / name).string(), ogg)) {
             error = std::string("cannot write ") + name;
             return false;
         }
     }
+    return true;
+}
+
+bool WriteDemoEffects(const std::string& mediaFolder, std::string& error) {
+    const std::filesystem::path media(mediaFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(media, ec);
     struct Effect {
         const char* name;
         WaveShape shape;
@@ -54,8 +59,6 @@ bool WriteMedia(const std::filesystem::path& media, std::string& error) {
     return true;
 }
 
-}  // namespace
-
 bool WriteDemoTree(const std::string& root, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -68,7 +71,8 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
         }
     }
     if (!WriteDemoSettingsAndSaves(root, error)) return false;
-    if (!WriteMedia(fs::path(root) / "Data" / "Media", error)) return false;
+    const std::string media = (fs::path(root) / "Data" / "Media").string();
+    if (!WriteDemoMusic(media, error) || !WriteDemoEffects(media, error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
     if (!WriteDemoScenes(root, error)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;

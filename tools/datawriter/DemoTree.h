@@ -9,4 +9,10 @@ namespace datawriter {
 // with the reason in `error`.
 bool WriteDemoTree(const std::string& root, std::string& error);
 
+// Parts of it, for tests that need only these: the screens' music, a tune of `seconds` per
+// screen, and their effects, short blips in a mix of wave formats (8- and 16-bit, mono and
+// stereo, several rates), into the folder given (the tree's "Data/Media").
+bool WriteDemoMusic(const std::string& mediaFolder, std::string& error, double seconds = 8.0);
+bool WriteDemoEffects(const std::string& mediaFolder, std::string& error);
+
 }  // namespace datawriter

@@ -5,6 +5,7 @@
 #include "engine/data/CKZData.h"
 #include "engine/input/CKZDirectInput.h"
 #include "tests/support/Headless.h"
+#include "tests/support/MovieClip.h"
 #include "tools/datawriter/SettingsWriter.h"
 
 #include <SDL.h>
@@ -343,6 +344,7 @@ TEST_F(MainLoop, ASecondGameShowsTheNoticeAndLeavesWithoutAWindow) {
 
 // The real program, twice: the second finds the first's window and leaves with code 0.
 TEST_F(MainLoop, TheGameProgramRefusesASecondInstance) {
+    kztest::WriteClip("Data/Media/LOGO.mpg");  // the first screen needs its movie
     const std::string game = std::string(KZ_BINARY_DIR) + "/game";
     std::string arg0 = game;
     char* argv[] = {arg0.data(), nullptr};

@@ -17,8 +17,8 @@ TEST_F(ImageFiles, DemoPicturesLoadByContentThroughWindowsPaths) {
     };
     const Case cases[] = {
         {"DATA\\ui\\ma_bg.BMP", KZIMAGE_BMP, 640, 480},      {"Data\\UI\\ma_logo.bmp", KZIMAGE_TGA, 320, 80},
-        {"data\\UI\\MA_SINGLE.bmp", KZIMAGE_BMP, 160, 40},   {"Data\\ui\\Ma_Double.Bmp", KZIMAGE_PCX, 160, 40},
-        {"data\\ui\\ma_option.bmp", KZIMAGE_PSD, 160, 40},   {"Data\\UI\\MA_EXIT.BMP", KZIMAGE_BMP, 160, 40},
+        {"data\\UI\\MA_SINGLE.bmp", KZIMAGE_BMP, 176, 36},   {"Data\\ui\\Ma_Double.Bmp", KZIMAGE_PCX, 176, 36},
+        {"data\\ui\\ma_option.bmp", KZIMAGE_PSD, 176, 36},   {"Data\\UI\\MA_EXIT.BMP", KZIMAGE_BMP, 176, 36},
         {"DATA\\UI\\go_bg.bmp", KZIMAGE_JPEG, 640, 480},
     };
     for (const Case& c : cases) {
