@@ -1,6 +1,6 @@
-// The builders behind the demo tree's screen pictures, one per file, in two groups: the
-// menu screens (main menu, options, load game) and the screens of play (character select,
-// loading pictures, game over, staff roll, score).
+// The builders behind the demo tree's screen pictures, one per file, in three groups: the
+// menu screens (main menu, options, load game), the screens of play (character select,
+// loading pictures, game over, staff roll, score) and the stage's heads-up display.
 #pragma once
 
 #include "tools/datawriter/Canvas.h"
@@ -27,6 +27,8 @@ struct DemoPictureFile {
 
 void AddMenuPictures(std::vector<DemoPictureFile>& files);
 void AddPlayPictures(std::vector<DemoPictureFile>& files);
+// The stage's heads-up display, its in-game menu and save screen.
+void AddStagePictures(std::vector<DemoPictureFile>& files);
 
 // Shared looks of the screens.
 constexpr std::uint32_t kTitleColour = 0xF0D040;

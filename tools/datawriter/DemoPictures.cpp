@@ -35,6 +35,7 @@ std::vector<DemoPictureFile> AllFiles() {
     std::vector<DemoPictureFile> files;
     AddMenuPictures(files);
     AddPlayPictures(files);
+    AddStagePictures(files);
     return files;
 }
 
