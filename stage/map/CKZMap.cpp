@@ -453,10 +453,10 @@ void DrawCellDebug(CKZSurface* dest, const RECT& cell, const TileProperty* p, DW
     if (p->byFaces & TILE_FACE_BOTTOM) dest->DrawLine(l, b - 1, r, b - 1, solid);
     if (p->byFaces & TILE_FACE_LEFT) dest->DrawLine(l + 1, t, l + 1, b, solid);
     if (p->byFaces & TILE_FACE_RIGHT) dest->DrawLine(r - 1, t, r - 1, b, solid);
-    if ((p->byFlags & TILE_LANDING) && p->bySlopeRun && (p->byFlags & (TILE_SLOPE_UP | TILE_SLOPE_DOWN))) {
-        const int rise = (cell.right - cell.left) / p->bySlopeRun;
-        const int end = (p->byFlags & TILE_SLOPE_UP) ? cell.top + p->byTopInset - rise : cell.top + p->byTopInset + rise;
-        dest->DrawLine(cell.left, cell.top + p->byTopInset, cell.right - 1, end, solid);
+    if ((p->byFlags & TILE_LANDING) && (p->byFlags & (TILE_SLOPE_UP | TILE_SLOPE_DOWN))) {
+        const int last = cell.right - 1 - cell.left;
+        dest->DrawLine(cell.left, cell.top + LandingSurfaceDepth(*p, 0), cell.right - 1,
+                       cell.top + LandingSurfaceDepth(*p, last), solid);
     }
 }
 

@@ -63,6 +63,18 @@ struct TileProperty {
 static_assert(sizeof(TileProperty) == 10, "tile property records are 10 bytes in the files");
 static_assert(offsetof(TileProperty, wNextTile) == 8, "the next tile sits at byte 8");
 
+// How far below its cell's top edge the surface of a landing floor lies, dx pixels right of
+// the cell's left edge: 0 for a flat floor; for a slope its top inset, less (rising to the
+// right) or more (falling to the right) one pixel every slope-run pixels. A slope whose run
+// is 0 lies flat at its top inset.
+inline int LandingSurfaceDepth(const TileProperty& p, int dx) {
+    const bool up = (p.byFlags & TILE_SLOPE_UP) != 0, down = (p.byFlags & TILE_SLOPE_DOWN) != 0;
+    if (!up && !down) return 0;
+    if (p.bySlopeRun == 0) return p.byTopInset;
+    const int rise = dx / p.bySlopeRun;
+    return up ? p.byTopInset - rise : p.byTopInset + rise;
+}
+
 // The cells under a rectangle: at most 100, row by row. One per map, overwritten by every query.
 constexpr int BOUND_TILE_MAX = 100;
 struct BoundTileList {

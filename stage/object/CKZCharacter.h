@@ -6,7 +6,23 @@
 //
 // Type classes derive from it (through their family base) and add no fields: the constructor
 // names the type (SetName) and fills m_Default; Process and Move are the behaviour of every
-// object of the type.
+// object of the type. In short:
+//
+//     class CFoo : public CGroundCharacter {
+//     public:
+//         CFoo() {
+//             SetName("foo");                       // Data\Spr\foo_A05.spr, ...
+//             m_Default.m_nTypeId = 99;
+//             m_Default.m_nCategory = CATEGORY_ENEMY;
+//             m_Default.m_nDefaultAction = ACTION_READY;
+//             ...                                   // every other field of the block starts at 0
+//         }
+//         void Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) override;
+//     };
+//
+// Process and Move keep all state in the objects: self->m_nHP, self->SetAction(ACTION_ATTACK),
+// self->SelectTarget(), stage->ObjectGenerating(MAP_GAME, &placement, 0), stage->RemoveObject(self).
+// An object pointer (owner, target hero, a spawned object) stays valid for the whole stage part.
 #pragma once
 
 #include "platform/Gdi.h"

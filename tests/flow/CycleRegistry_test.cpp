@@ -82,7 +82,8 @@ TEST_F(Registry, EveryIdHasItsOwnCycleAtItsIndex) {
         const auto it = screens.find(id);
         // Stage parts are still plain cycles.
         const std::type_index expected = it != screens.end() ? it->second : std::type_index(typeid(CCycle));
-        EXPECT_EQ(std::type_index(typeid(*cycles[static_cast<std::size_t>(id)])), expected);
+        const CCycle& cycle = *cycles[static_cast<std::size_t>(id)];
+        EXPECT_EQ(std::type_index(typeid(cycle)), expected);
     }
     for (int id : {-1, 59, 1000}) EXPECT_EQ(CreateCycleObject(id), nullptr);
 }

@@ -4,6 +4,10 @@
 #include "tests/flow/FlowWorld.h"
 #include "tests/flow/KeyToolStandIn.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace {
 
 class MainMenu : public kztest::FlowWorld {
@@ -156,6 +160,17 @@ TEST_F(MainMenu, KAndNumpadPlusStartTheKeyToolOncePerPress) {
     Key('K');
     EXPECT_EQ(tool.WaitForStarts(3), 3);
     EXPECT_TRUE(Posted().empty());  // the menu stays
+}
+
+// The game's folder may hold spaces and characters a shell would act on.
+TEST_F(MainMenu, TheKeyToolStartsFromAFolderWithSpaces) {
+    const std::string folder = Folder() + "/my games; $(false)";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chdir(folder.c_str()), 0);
+    kztest::KeyToolStandIn tool;
+    Enter(CYCLE_MAINMENU);
+    Key('K');
+    EXPECT_EQ(tool.WaitForStarts(1), 1);
 }
 
 TEST_F(MainMenu, AKeyToolThatCannotStartIsReportedAndTheMenuStays) {

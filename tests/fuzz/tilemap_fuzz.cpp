@@ -19,6 +19,7 @@ namespace {
 struct World {
     CKZDirectDraw dd;
     CKZSurface* dest = nullptr;
+    CKZTileSet* set = nullptr;  // 4 x 2 tiles of 8 x 8, in every draw mode
     std::string folder;
     std::string bitmap;
 
@@ -33,8 +34,12 @@ struct World {
         const auto sheet = datawriter::MakePicture(32, 16, [](int x, int y) -> std::uint32_t { return x * 0x70503 + y; });
         std::string error;
         if (!datawriter::WriteDataFile(bitmap, datawriter::EncodeBmp(sheet, {24}), error)) std::abort();
+        set = new CKZTileSet();
+        if (set->Load(&dd, bitmap.c_str(), 8, 8, 0, 1) != 1) std::abort();
+        for (int t = 0; t < set->m_nTileCount; ++t) set->m_abyDrawMode[t] = static_cast<BYTE>(t % 6);
     }
     ~World() {
+        delete set;
         delete dest;
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
@@ -55,9 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file) std::abort();
     if (size) std::fwrite(data, 1, size, file);
     std::rewind(file);
-    CKZTileSet set;
-    if (set.Load(&world.dd, world.bitmap.c_str(), 8, 8, 0, 1) != 1) std::abort();
-    for (int t = 0; t < set.m_nTileCount; ++t) set.m_abyDrawMode[t] = static_cast<BYTE>(t % 6);
+    CKZTileSet& set = *world.set;
     CKZTileMap map(&set, &world.dd);
     const int result = map.ReadFrom(file) == 1 ? set.ReadAnims(file) : 0;
     std::fclose(file);

@@ -76,7 +76,6 @@ Canvas MenuButton(int index, std::uint32_t face) {
 constexpr int kRowY[4] = {99, 189, 279, 369};
 const char* const kRowText[4] = {"MUSIC", "EFFECTS", "DIFFICULTY", "LOAD GAME"};
 constexpr int kRowWidth = 190, kRowHeight = 44;
-constexpr int kDifficultyX[3] = {299, 385, 464};
 const char* const kDifficultyText[3] = {"EASY", "NORMAL", "HARD"};
 
 Canvas OptionsBackground() {
@@ -109,8 +108,7 @@ Canvas DifficultyPicture(int index, bool highlighted) {
 }
 
 // ---------------------------------------------------------------- load game
-constexpr int kSlotX[3] = {64, 248, 432};
-constexpr int kSlotY = 112, kSlotWidth = 170, kSlotHeight = 200;
+constexpr int kSlotWidth = 170, kSlotHeight = 200;
 
 Canvas LoadBackground() {
     Canvas c = Backdrop(0x203020, 0x081008, "LOAD GAME");

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace datawriter {
 
@@ -31,7 +30,8 @@ void Frame(ByteWriter& w, const SpriteFrameSpec& f, bool mirrored, std::int64_t 
         for (int row = 0; row < f.height; ++row)
             std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(row) * f.width,
                          pixels.begin() + static_cast<std::ptrdiff_t>(row + 1) * f.width);
-        offsetX = std::abs(offsetX) - f.width;
+        // The offset the game's own mirroring (|x| - width) turns back into the one described.
+        offsetX = -(offsetX + f.width);
         body = Mirror(body, f.width);
         attack = Mirror(attack, f.width);
     }

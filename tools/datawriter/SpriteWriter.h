@@ -36,7 +36,8 @@ struct SpriteSpec {
     std::uint32_t sound = 0;  // played when the action starts
     std::vector<SpriteFrameSpec> frames;
     // The frames are described as seen facing the other way: the file holds their mirror
-    // images (pixels reversed, x offset and boxes reflected), the way the game mirrors twins.
+    // images (pixels reversed, boxes reflected, and the x offset that the game's mirroring of
+    // the twin turns back into the one described; offsets below minus the width have none).
     bool mirrored = false;
 };
 

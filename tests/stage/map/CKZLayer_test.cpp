@@ -49,27 +49,27 @@ TEST_F(Layer, PlacementsDrawWhereTheyOverlapTheView) {
 
     wide->Clear(kMark);
     layer.Draw(0, 0);
-    EXPECT_EQ(Pixel(*wide, 10, 20), Pixel(sky, 0, 0));
-    EXPECT_EQ(Pixel(*wide, 11, 21), Pixel(sky, 1, 1));  // opaque: the key pixel is drawn too
-    EXPECT_EQ(Pixel(*wide, 49, 29), Pixel(sky, 39, 9));
-    EXPECT_EQ(Pixel(*wide, 50, 30), Pixel(hill, 0, 0));  // the later placement lies on top
-    EXPECT_EQ(Pixel(*wide, 600, 400), Pixel(hill, 0, 0));
-    EXPECT_EQ(Pixel(*wide, 639, 439), Pixel(hill, 39, 39));
-    EXPECT_EQ(Pixel(*wide, 640, 420), kMark);  // clipped at the view's edge
-    EXPECT_EQ(Pixel(*wide, 9, 20), kMark);
+    EXPECT_EQ(kztest::Get(*wide, 10, 20), kztest::Get(sky, 0, 0));
+    EXPECT_EQ(kztest::Get(*wide, 11, 21), kztest::Get(sky, 1, 1));  // opaque: the key pixel is drawn too
+    EXPECT_EQ(kztest::Get(*wide, 49, 29), kztest::Get(sky, 39, 9));
+    EXPECT_EQ(kztest::Get(*wide, 50, 30), kztest::Get(hill, 0, 0));  // the later placement lies on top
+    EXPECT_EQ(kztest::Get(*wide, 600, 400), kztest::Get(hill, 0, 0));
+    EXPECT_EQ(kztest::Get(*wide, 639, 439), kztest::Get(hill, 39, 39));
+    EXPECT_EQ(kztest::Get(*wide, 640, 420), kMark);  // clipped at the view's edge
+    EXPECT_EQ(kztest::Get(*wide, 9, 20), kMark);
 
     // The view moved right: the third placement comes in, the first leaves.
     wide->Clear(kMark);
     layer.Draw(650, 10);
-    EXPECT_EQ(Pixel(*wide, 50, 0), Pixel(sky, 0, 10));
-    EXPECT_EQ(Pixel(*wide, 0, 390), Pixel(hill, 50, 0));
-    EXPECT_EQ(Pixel(*wide, 10, 20), kMark);
+    EXPECT_EQ(kztest::Get(*wide, 50, 0), kztest::Get(sky, 0, 10));
+    EXPECT_EQ(kztest::Get(*wide, 0, 390), kztest::Get(hill, 50, 0));
+    EXPECT_EQ(kztest::Get(*wide, 10, 20), kMark);
 
     layer.Release();
     EXPECT_EQ(layer.m_bLoaded, 0);
     wide->Clear(kMark);
     layer.Draw(0, 0);
-    EXPECT_EQ(Pixel(*wide, 10, 20), kMark);
+    EXPECT_EQ(kztest::Get(*wide, 10, 20), kMark);
 }
 
 TEST_F(Layer, BrokenLayerFilesEndTheProgram) {

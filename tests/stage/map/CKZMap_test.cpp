@@ -292,7 +292,7 @@ TEST_F(Map, ExtremeParallaxIsHeldToTheIntRange) {
     EXPECT_EQ(map->GetTileMap(MAP_FRONT)->GetViewY(), 160);  // INT_MIN, lowered to the front's limit
     target->Clear(kMark);
     map->DrawWaterMap();  // draws from the far view without reading past the map
-    EXPECT_NE(Pixel(*target, 1, 1), kMark);
+    EXPECT_NE(kztest::Get(*target, 1, 1), kMark);
 }
 
 TEST_F(Map, AnimatedCellsSwapOnlyWhenTheirPeriodHasPassed) {
@@ -350,7 +350,7 @@ TEST_F(Map, AnimatedCellsSwapOnlyWhenTheirPeriodHasPassed) {
     EXPECT_EQ(second->GetTileMap(MAP_GAME)->GetTile(18, 1), 300);
     target->Clear(kMark);
     second->DrawGameMap();
-    EXPECT_EQ(Pixel(*target, 18 * 32 + 5, 32 + 5), kMark);  // a tile the set lacks draws nothing
+    EXPECT_EQ(kztest::Get(*target, 18 * 32 + 5, 32 + 5), kMark);  // a tile the set lacks draws nothing
 }
 
 TEST_F(Map, EachLayerDrawsFromItsOwnView) {
@@ -378,19 +378,19 @@ TEST_F(Map, EachLayerDrawsFromItsOwnView) {
             const int tile = tiles->GetTile(col, row);
             const DWORD want = set->m_abyDrawMode[tile] == 2
                                    ? kMark
-                                   : Pixel(*set, tile % 4 * tw + static_cast<int>(wx % tw), tile / 4 * th + static_cast<int>(wy % th));
-            EXPECT_EQ(Pixel(*target, x, y), want) << x << "," << y;
+                                   : kztest::Get(*set, tile % 4 * tw + static_cast<int>(wx % tw), tile / 4 * th + static_cast<int>(wy % th));
+            EXPECT_EQ(kztest::Get(*target, x, y), want) << x << "," << y;
         }
     }
     // The picture layer at the background's view (70, 20): its 64 x 48 picture at (0, 0) is gone.
     target->Clear(kMark);
     map->SetScrollPos(0, 0);
     map->DrawBackgroundLayer();
-    EXPECT_EQ(Pixel(*target, 5, 5), Pixel(*map->m_pLayer->m_apPictures[0], 5, 5));
+    EXPECT_EQ(kztest::Get(*target, 5, 5), kztest::Get(*map->m_pLayer->m_apPictures[0], 5, 5));
     map->SetScrollPos(100, 40);
     target->Clear(kMark);
     map->DrawBackgroundLayer();
-    EXPECT_EQ(Pixel(*target, 5, 5), kMark);
+    EXPECT_EQ(kztest::Get(*target, 5, 5), kMark);
 }
 
 TEST_F(Map, BrokenPackagesEndTheProgram) {
@@ -459,15 +459,15 @@ TEST_F(Map, DebugOverlaysOutlineTheCells) {
     target->Clear(kMark);
     const RECT r{40, 40, 50, 50};
     map->GetpBoundTileList(MAP_GAME, &r);
-    EXPECT_EQ(Pixel(*target, 32, 32), kMark) << "drawn only while the debug flag is set";
+    EXPECT_EQ(kztest::Get(*target, 32, 32), kMark) << "drawn only while the debug flag is set";
     g_bDebugDraw = 1;
     map->GetpBoundTileList(MAP_GAME, &r);
-    EXPECT_NE(Pixel(*target, 32, 32), kMark);
+    EXPECT_NE(kztest::Get(*target, 32, 32), kMark);
     target->Clear(kMark);
     map->DrawTileDebug(target.get());
     g_bDebugDraw = 0;
-    EXPECT_NE(Pixel(*target, 0, 0), kMark);
-    EXPECT_NE(Pixel(*target, 32 * 6 + 3, 32 * 10 + 1), kMark);  // a landing floor's face mark
+    EXPECT_NE(kztest::Get(*target, 0, 0), kMark);
+    EXPECT_NE(kztest::Get(*target, 32 * 6 + 3, 32 * 10 + 1), kMark);  // a landing floor's face mark
 }
 
 }  // namespace

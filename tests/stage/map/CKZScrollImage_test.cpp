@@ -5,6 +5,7 @@
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
 #include "tests/support/Headless.h"
+#include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/TestSurface.h"
 #include "tools/datawriter/Pictures.h"
 
@@ -34,13 +35,6 @@ protected:
         dest.reset(kztest::NewTestSurface(dd, 24, 12));
         ASSERT_NE(dest, nullptr);
         dest->Clear(kMark);
-    }
-
-    DWORD At(CKZSurface& s, int x, int y) {
-        s.Lock();
-        const DWORD v = s.ReadPixel(x, y);
-        s.Unlock();
-        return v;
     }
 
     static constexpr DWORD kMark = 0x1234;
@@ -119,9 +113,9 @@ TEST_F(ScrollImage, TheKeyedDrawWrapsThePictureAroundItsOffset) {
                 DWORD want = kMark;
                 if (j >= 0 && j < kW && row >= 0 && row < kH) {
                     const int sx = (j - c.offset + kW) % kW;
-                    if (!(c.keyed && sx == 2)) want = At(*image.m_pImage, sx, row);
+                    if (!(c.keyed && sx == 2)) want = kztest::Get(*image.m_pImage, sx, row);
                 }
-                ASSERT_EQ(At(*dest, x, y), want) << x << "," << y;
+                ASSERT_EQ(kztest::Get(*dest, x, y), want) << x << "," << y;
             }
         }
     }
@@ -132,11 +126,11 @@ TEST_F(ScrollImage, TheShortFormsDrawAtTheOriginWithoutGaps) {
     Load(image);
     image.m_nOffsetX = 5;
     image.Draw(dest.get());
-    for (int j = 0; j < kW; ++j) EXPECT_EQ(At(*dest, j, 1), At(*image.m_pImage, (j + 3) % kW, 1)) << j;
+    for (int j = 0; j < kW; ++j) EXPECT_EQ(kztest::Get(*dest, j, 1), kztest::Get(*image.m_pImage, (j + 3) % kW, 1)) << j;
     dest->Clear(kMark);
     image.DrawKey(0, 0, dest.get());
-    EXPECT_EQ(At(*dest, 7, 0), kMark);  // source column 2 is the key
-    EXPECT_EQ(At(*dest, 0, 0), At(*image.m_pImage, 3, 0));
+    EXPECT_EQ(kztest::Get(*dest, 7, 0), kMark);  // source column 2 is the key
+    EXPECT_EQ(kztest::Get(*dest, 0, 0), kztest::Get(*image.m_pImage, 3, 0));
     CKZScrollImage empty;
     empty.Draw(dest.get());  // nothing to draw, nothing happens
 }

@@ -36,7 +36,7 @@ protected:
     }
 
     // The pixel tile `tile` shows at (x, y) inside it.
-    DWORD TilePixel(int tile, int x, int y) { return Pixel(set, tile % 4 * 32 + x, tile / 4 * 32 + y); }
+    DWORD TilePixel(int tile, int x, int y) { return kztest::Get(set, tile % 4 * 32 + x, tile / 4 * 32 + y); }
 
     CKZTileSet set;
 };
@@ -192,7 +192,7 @@ TEST_F(TileMap, TheDrawShowsTheCellUnderEachPixel) {
                 DWORD want = kMark;
                 if (col >= 0 && col < c.columns && row >= 0 && row < c.rows)
                     want = TilePixel(file.cells[row * c.columns + col], inX, inY);
-                ASSERT_EQ(Pixel(*target, x, y), want) << x << "," << y;
+                ASSERT_EQ(kztest::Get(*target, x, y), want) << x << "," << y;
             }
         }
     }
@@ -210,9 +210,9 @@ TEST_F(TileMap, TheLastColumnIsFollowedByTheFirst) {
     map.DrawWrapped(wide.get());
     for (int i = 0; i <= 20; ++i) {
         const int column = i < 20 ? 80 + i : 0;
-        EXPECT_EQ(Pixel(*wide, i * 32 + 5, 40), TilePixel(file.cells[100 + column], 5, 8)) << i;
+        EXPECT_EQ(kztest::Get(*wide, i * 32 + 5, 40), TilePixel(file.cells[100 + column], 5, 8)) << i;
     }
-    EXPECT_EQ(Pixel(*wide, 690, 40), kMark);  // no 22nd column
+    EXPECT_EQ(kztest::Get(*wide, 690, 40), kMark);  // no 22nd column
 }
 
 TEST_F(TileMap, ADrawRectMovesAndClipsTheDraw) {
@@ -225,11 +225,11 @@ TEST_F(TileMap, ADrawRectMovesAndClipsTheDraw) {
     map.SetViewPos(10, 4);
     target->Clear(kMark);
     map.DrawClip(target.get(), &area);
-    EXPECT_EQ(Pixel(*target, 100, 50), TilePixel(3, 10, 4));
-    EXPECT_EQ(Pixel(*target, 299, 149), TilePixel(3, (299 - 100 + 10) % 32, (149 - 50 + 4) % 32));
-    EXPECT_EQ(Pixel(*target, 99, 60), kMark);
-    EXPECT_EQ(Pixel(*target, 300, 60), kMark);
-    EXPECT_EQ(Pixel(*target, 120, 150), kMark);
+    EXPECT_EQ(kztest::Get(*target, 100, 50), TilePixel(3, 10, 4));
+    EXPECT_EQ(kztest::Get(*target, 299, 149), TilePixel(3, (299 - 100 + 10) % 32, (149 - 50 + 4) % 32));
+    EXPECT_EQ(kztest::Get(*target, 99, 60), kMark);
+    EXPECT_EQ(kztest::Get(*target, 300, 60), kMark);
+    EXPECT_EQ(kztest::Get(*target, 120, 150), kMark);
     EXPECT_EQ(target->m_rcClip.right, 640);  // the destination's own clip comes back
     map.SetVisibleSize(-3, 1 << 30);
     EXPECT_EQ(map.GetVisibleCols(), 0);

@@ -159,7 +159,7 @@ TEST_F(TileSet, TilesDrawByTheirDrawMode) {
             (set.*c.blit)(want, 13, 9, &r);
         }
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x) ASSERT_EQ(Pixel(*target, x, y), Pixel(*want, x, y)) << x << "," << y;
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(kztest::Get(*target, x, y), kztest::Get(*want, x, y)) << x << "," << y;
     }
     delete want;
 }
@@ -178,8 +178,8 @@ TEST_F(TileSet, StillTilesShowTheFirstFrame) {
     for (const Case c : {Case{-1, 2}, Case{4, 4}, Case{0, -1}, Case{-2, -1}, Case{-3, -1}}) {
         target->Clear(kMark);
         set.DrawTileStill(0, 0, target.get(), nullptr, c.value);
-        const DWORD expected = c.tile < 0 ? kMark : Pixel(set, c.tile % 4 * 8 + 3, c.tile / 4 * 8 + 2);
-        EXPECT_EQ(Pixel(*target, 3, 2), expected) << c.value;
+        const DWORD expected = c.tile < 0 ? kMark : kztest::Get(set, c.tile % 4 * 8 + 3, c.tile / 4 * 8 + 2);
+        EXPECT_EQ(kztest::Get(*target, 3, 2), expected) << c.value;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
 #include "tests/support/Headless.h"
+#include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/TestSurface.h"
 #include "tools/datawriter/MapFiles.h"
 
@@ -35,13 +36,6 @@ protected:
     void WriteStage(const datawriter::StageMap& stage) {
         std::string error;
         ASSERT_TRUE(datawriter::WriteStageMap(".", stage, error)) << error;
-    }
-
-    static DWORD Pixel(CKZSurface& s, int x, int y) {
-        s.Lock();
-        const DWORD v = s.ReadPixel(x, y);
-        s.Unlock();
-        return v;
     }
 
     static constexpr DWORD kMark = 0x1234;  // a pixel value no tile sheet of the tests holds

@@ -136,6 +136,30 @@ TEST_F(Sprites, TwinsAreMirrorImagesAndComeBackWholeAfterALostSurface) {
         for (int frame : {0, 1}) EXPECT_EQ(kztest::Pixels(*type.GetFrameSurface(a, frame)), before[i++]);
 }
 
+TEST_F(Sprites, AFrameWrittenMirroredLoadsBackAsDescribedInTheTwin) {
+    SpriteFrameSpec f;
+    f.width = 5;
+    f.height = 2;
+    f.offsetX = -3;
+    f.body = datawriter::SpriteBox{1, 0, 3, 2};
+    f.attack = datawriter::SpriteBox{0, 1, 4, 2};
+    f.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Write("back", 1, SpriteSpec{0, {f}, true});
+    StubType type("back", 9, CATEGORY_HAZARD);
+    Load(type);
+    const FrameHeader* twin = type.GetFrameHeader(2, 0);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->nOffsetX, -3);
+    EXPECT_EQ(twin->rcBody.left, 1);
+    EXPECT_EQ(twin->rcBody.right, 3);
+    EXPECT_EQ(twin->rcAttack.left, 0);
+    EXPECT_EQ(twin->rcAttack.right, 4);
+    const auto pixels = kztest::Pixels(*type.GetFrameSurface(2, 0));
+    EXPECT_EQ(pixels, (std::vector<DWORD>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(type.GetFrameHeader(1, 0)->nOffsetX, -2);
+    EXPECT_EQ(type.GetFrameHeader(1, 0)->rcBody.left, 2);
+}
+
 TEST_F(Sprites, DamagedFilesEndTheGameAndAHundredFramesDoNot) {
     const SpriteDefect defects[] = {SpriteDefect::ShortHeader,  SpriteDefect::TooManyFrames,
                                     SpriteDefect::DataPastEnd,  SpriteDefect::SizeMismatch,
