@@ -16,6 +16,7 @@ class CKZCharacter;
 class CKZStage;
 class CKZSurface;
 class CKZTileMap;
+struct GameRecord;
 
 constexpr int OBJECT_MAX_FRAMES = 100;  // the frame end times an object keeps
 
@@ -54,6 +55,9 @@ public:
     void DrawUnit(CKZSurface* dest);
     // Draws a category-0 object: its default action's frame, the twin when it faces right.
     void ShowStaticUnit(CKZSurface* dest);
+    // The debug overlay: the frame rectangle and both boxes outlined, the contact state marked
+    // at the position, and the object's numbers written beside it.
+    void ShowDebugInfo(CKZSurface* dest);
 
     // ---- services for type classes
     void PlaySound(int soundId, int volume, int pan);
@@ -64,6 +68,24 @@ public:
     // Removes the object and spawns explosions by pattern 1..4, each with the draw scale and
     // grow flag; the last explosion spawned (null for none).
     CKZObject* Explode(int pattern, float scale, BYTE grow);
+
+    // ---- steering and moving through the tiles
+    // One control step: the command byte into facing, impulses and an action, then the
+    // impulses into speeds.
+    void Control();
+    // The impulses into speeds; all four impulses are cleared.
+    void ApplyVelocity();
+    // Moves by a distance, but not into solid tile faces.
+    void MoveUp(int distance);
+    void MoveDown(int distance);
+    void MoveLeft(int distance);
+    void MoveRight(int distance);
+    // Pushes the object out of the cells of `list` it overlaps and lands it on floors and slopes.
+    void ResolveTileCollision(const BoundTileList* list);
+    // 1 when the player of this hero has magic left and no magic is running.
+    int CanStartMagic();
+    // Takes one magic from the player's stock and shows the start mark; 1, or 0 without stock.
+    int StartMagic();
 
     // ---- fields beyond the default block
     CKZStage* m_pStage = nullptr;
@@ -89,6 +111,14 @@ public:
     DWORD m_adwFrameEnd[OBJECT_MAX_FRAMES] = {};  // millisecond clock at which each frame ends
 
 private:
+    // The property record of a tile of the object's map: a zero record for a tile outside the
+    // map's tile set (a negative animation cell, a number past the tile count) or without a map.
+    const TileProperty& TileRecord(DWORD tile) const;
+    const BoundTileList* BoundTiles(const RECT& rect) const;
+    void Land();
+    void LeaveGround();
+    void ShiftBy(int dx, int dy);
+    GameRecord* Record() const;
     // The current frame header follows the action and frame, or stays as it was when they have none.
     void RefreshFrameHeader();
     void LayFrameEnds(int fromFrame, DWORD from, float multiplier);

@@ -241,6 +241,7 @@ void CKZObject::DrawUnit(CKZSurface* dest) {
     CKZSurface* surface = m_pCharacter->GetFrameSurface(m_nAction, m_nFrame);
     const FrameHeader* shown = m_pCharacter->GetFrameHeader(m_nAction, m_nFrame);
     if (!dest || !surface || !shown) return;
+    if (g_bDebugDraw && m_pStage) ShowDebugInfo(m_pStage->m_pDebugSurface);
     const int x = ClampToInt(std::int64_t{m_nScreenX} + shown->nOffsetX);
     const int y = ClampToInt(std::int64_t{m_nScreenY} + shown->nOffsetY);
     if (m_fScale != 0.0f)

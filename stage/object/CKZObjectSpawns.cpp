@@ -1,4 +1,5 @@
-// Services of an object that spawn other objects: explosions.
+// Services of an object that spawn other objects: explosions and the start of a magic.
+#include "engine/data/GameRecord.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
@@ -33,4 +34,19 @@ CKZObject* CKZObject::Explode(int pattern, float scale, BYTE grow) {
         last->m_byFlag1 = grow;
     }
     return last;
+}
+
+int CKZObject::StartMagic() {
+    GameRecord* record = Record();
+    if (!record || !m_pStage) return 0;
+    for (int player = 0; player < 2; ++player) {
+        if (record->nHero[player] != m_nTypeId) continue;
+        if (record->nMagic[player] < 1) return 0;
+        --record->nMagic[player];
+        const int dx = m_byFacing == FACING_RIGHT ? 102 : m_byFacing == FACING_LEFT ? 128 : 0;
+        const ObjectPlacement placement{TYPE_MAGIC_START, Offset(m_nX, dx), Offset(m_nY, 40), 0, 0, 0, 0};
+        m_pStage->ObjectGenerating(MAP_GAME, &placement, 0)->m_pOwner = this;
+        return 1;
+    }
+    return 0;
 }

@@ -50,6 +50,7 @@ struct PartSpec {
     // The game map, one character a cell; '.' is empty, every other character a tile of the legend.
     std::vector<std::string> rows = {"....", "...."};
     std::map<char, datawriter::TileProp> legend;
+    std::map<char, std::int32_t> raw;  // characters written as these cell values (animation cells, bad tiles)
     std::uint32_t tileSize = 32;
     std::vector<datawriter::Placement> game;  // placements on the game map
     std::vector<datawriter::Placement> back;  // and on the back map (present when it has any)
@@ -127,7 +128,8 @@ protected:
             l.map.columns = static_cast<std::uint32_t>(part.rows.at(0).size());
             l.map.rows = static_cast<std::uint32_t>(part.rows.size());
             for (const std::string& row : part.rows)
-                for (char c : row) l.map.cells.push_back(c == '.' ? 0 : number.at(c));
+                for (char c : row)
+                    l.map.cells.push_back(c == '.' ? 0 : part.raw.count(c) ? part.raw.at(c) : number.at(c));
             l.properties.columns = static_cast<std::uint32_t>(across);
             l.properties.rows = 1;
             l.properties.records = records;
