@@ -43,4 +43,13 @@ Canvas DigitStrip(int cellWidth, int cellHeight, int scale, std::uint32_t colour
 Canvas Label(int width, int height, const std::string& text, int scale, std::uint32_t border, std::uint32_t face,
              std::uint32_t textColour);
 
+// The pictures of a screen of three save slots (the load-game screen, and the save screen of the
+// stage's in-game menu), 170 x 200 each: a slot's frame with its number, the highlight around a
+// slot, a hero's face in a ring, a stage's label.
+constexpr int kSlotWidth = 170, kSlotHeight = 200;
+Canvas SlotFrame(int slot, std::uint32_t border, std::uint32_t face);
+Canvas SlotHighlight(std::uint32_t colour);
+Canvas SlotFace(int hero, std::uint32_t ring);
+Canvas StageLabel(int stage, std::uint32_t border, std::uint32_t face);
+
 }  // namespace datawriter

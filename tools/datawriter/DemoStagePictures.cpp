@@ -215,31 +215,12 @@ Canvas MenuHero(int hero) {
 }
 
 // ---------------------------------------------------------------- the save screen
-constexpr int kSlotWidth = 170, kSlotHeight = 200;
-
+// The slots of the load-game screen in the colours of wood, with a line between the players
+// above and the stage below.
 Canvas SaveSlot(int slot) {
-    Canvas c(kSlotWidth, kSlotHeight, kColourKey);
-    c.Panel(0, 0, kSlotWidth, kSlotHeight, 12, 3, 0xA09070, 0x2C2418);
-    c.TextCentred(kSlotWidth / 2, 10, "SLOT " + std::to_string(slot), 2, 0xFFFFFF, kInkColour);
-    c.Fill(12, 142, kSlotWidth - 12, 144, 0x605038);  // faces and lives above, the stage below
+    Canvas c = SlotFrame(slot, 0xA09070, 0x2C2418);
+    c.Fill(12, 142, kSlotWidth - 12, 144, 0x605038);
     return c;
-}
-
-Canvas SaveHighlight() {
-    Canvas c(kSlotWidth + 14, kSlotHeight + 14, kColourKey);
-    c.Frame(0, 0, kSlotWidth + 14, kSlotHeight + 14, 5, 0xF8C030);
-    return c;
-}
-
-Canvas SaveFace(int hero) {
-    Canvas c(60, 64, kColourKey);
-    c.Disc(30, 33, 29, MixColour(HeroColour(hero), 0xFFFFFF, 1, 4));
-    DrawHeroFace(c, 30, 35, 22, hero);
-    return c;
-}
-
-Canvas SaveStage(int stage) {
-    return Label(154, 28, "STAGE " + std::to_string(stage), 2, 0xA09070, 0x504028, 0xFFFFFF);
 }
 
 Canvas SaveSelect() {
@@ -281,10 +262,12 @@ void AddStagePictures(std::vector<DemoPictureFile>& files) {
     }
 
     for (int slot = 1; slot <= 3; ++slot) add("SA_Slot0" + std::to_string(slot) + ".bmp", [slot] { return SaveSlot(slot); });
-    add("SA_Slothighlight.bmp", [] { return SaveHighlight(); });
+    add("SA_Slothighlight.bmp", [] { return SlotHighlight(0xF8C030); });
     for (int hero = 1; hero <= kHeroCount; ++hero)
-        add(std::string("SA_") + kHeroFile[hero - 1] + "Face.bmp", [hero] { return SaveFace(hero); });
-    for (int stage = 1; stage <= 8; ++stage) add("SA_ST" + std::to_string(stage) + ".bmp", [stage] { return SaveStage(stage); });
+        add(std::string("SA_") + kHeroFile[hero - 1] + "Face.bmp",
+            [hero] { return SlotFace(hero, MixColour(HeroColour(hero), 0xFFFFFF, 1, 4)); });
+    for (int stage = 1; stage <= 8; ++stage)
+        add("SA_ST" + std::to_string(stage) + ".bmp", [stage] { return StageLabel(stage, 0xA09070, 0x504028); });
     add("SA_SELECT.bmp", [] { return SaveSelect(); });
 }
 
