@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -275,6 +278,8 @@ BENCHMARK(StageFrame_ours)->Unit(benchmark::kMillisecond);
 // Keeps every run's rate so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             auto it = r.counters.find("MP/s");
@@ -292,7 +297,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-12s %12s %12s %12s %12s\n", "case", "ours MP/s", "x SDL", "x SDL RLE", "x memcpy");
+    // "x SDL best": against the faster of SDL's two modes for the case (plain or run-length keyed).
+    std::printf("\n%-12s %12s %12s %12s %12s %12s\n", "case", "ours MP/s", "x SDL", "x SDL RLE", "x SDL best", "x memcpy");
     for (const char* c : {"Opaque", "Keyed", "Tiles", "Sprites", "Stretched", "StageFrame"}) {
         auto get = [&](const char* who) {
             auto it = reporter.rates.find(std::string(c) + "_" + who);
@@ -300,8 +306,8 @@ int main(int argc, char** argv) {
         };
         const double ours = get("ours");
         auto ratio = [&](double other) { return other > 0 ? ours / other : 0.0; };
-        std::printf("%-12s %12.1f %12.2f %12.2f %12.2f\n", c, ours, ratio(get("sdl")), ratio(get("sdl_rle")),
-                    ratio(get("memcpy")));
+        std::printf("%-12s %12.1f %12.2f %12.2f %12.2f %12.2f\n", c, ours, ratio(get("sdl")), ratio(get("sdl_rle")),
+                    ratio(std::max(get("sdl"), get("sdl_rle"))), ratio(get("memcpy")));
     }
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 
 #include "platform/Audio.h"
 #include "platform/DirectSound.h"
+#include "platform/Simd.h"
 
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,12 @@ struct Mixer {
 };
 
 Mixer& TheMixer();
+// Mixes `frames` output frames of a playing voice into `acc` (interleaved stereo) and moves
+// its position on (or stops it at its end), as `level` does it: every level gives the
+// samples the plain one gives.
+void MixVoice(Voice& v, std::int32_t* acc, std::size_t frames, simd::Level level);
+// Accumulated samples as 16-bit output, clamped to -32768..32767.
+void ClampInto(const std::int32_t* acc, std::int16_t* out, std::size_t samples, simd::Level level);
 // Opens the output once (the caller holds the lock); false when there is none.
 bool OpenOutput(Mixer& m);
 // 10^(v/2000): hundredths of a decibel as a linear gain; the minimum is silence.

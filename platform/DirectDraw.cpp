@@ -46,11 +46,6 @@ void CopyRow(std::uint8_t* d, const std::uint8_t* s, int n, int bytes, bool keye
         std::memcpy(d, s, static_cast<std::size_t>(n) * bytes);
         return;
     }
-    if (bytes == 2) {
-        platform::spans::CopyKeyed16(reinterpret_cast<std::uint16_t*>(d), reinterpret_cast<const std::uint16_t*>(s), n,
-                                     static_cast<std::uint16_t>(key));
-        return;
-    }
     for (int i = 0; i < n; ++i, d += bytes, s += bytes) {
         const DWORD v = LoadPixel(s, bytes);
         if ((v & keyMask) != (key & keyMask)) StorePixel(d, bytes, v);
@@ -70,6 +65,13 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
             // Whole rows of equal pitch: one copy.
             std::memmove(dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top) * dest->Pitch(),
                          src->m_pixels.data() + static_cast<std::ptrdiff_t>(sr.top) * src->Pitch(), rowBytes * dh);
+            return;
+        }
+        if (keyed && bytes == 2) {
+            platform::CopyKeyedRect16(
+                dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top) * dest->Pitch() + dr.left * 2, dest->Pitch(),
+                src->m_pixels.data() + static_cast<std::ptrdiff_t>(sr.top) * src->Pitch() + sr.left * 2, src->Pitch(), dw,
+                dh, static_cast<std::uint16_t>(key));
             return;
         }
         for (int row = 0; row < dh; ++row)
@@ -105,23 +107,8 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
 
 // A keyed copy at 16 bits from the source's runs of non-key pixels.
 void CopyRuns(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7* src, const RECT& sr) {
-    const IDirectDrawSurface7::KeyRuns& runs = src->Runs();
-    const int left = sr.left, right = sr.right;
-    for (int row = sr.top; row < sr.bottom; ++row) {
-        const std::uint8_t* s = src->m_pixels.data() + static_cast<std::ptrdiff_t>(row) * src->Pitch();
-        std::uint8_t* d = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top + row - sr.top) * dest->Pitch() +
-                          static_cast<std::ptrdiff_t>(dr.left - left) * 2;
-        const std::uint16_t* run = runs.runs.data() + 2 * static_cast<std::size_t>(runs.rowFirst[static_cast<std::size_t>(row)]);
-        const std::uint16_t* end = runs.runs.data() + 2 * static_cast<std::size_t>(runs.rowFirst[static_cast<std::size_t>(row) + 1]);
-        // Runs that end before the rectangle are passed over; the rest are cut to it.
-        for (; run < end && run[0] + run[1] <= left; run += 2) {
-        }
-        for (; run < end && run[0] < right; run += 2) {
-            const int a = std::max<int>(run[0], left), b = std::min<int>(run[0] + run[1], right);
-            std::memcpy(d + static_cast<std::ptrdiff_t>(a) * 2, s + static_cast<std::ptrdiff_t>(a) * 2,
-                        static_cast<std::size_t>(b - a) * 2);
-        }
-    }
+    std::uint8_t* at = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top) * dest->Pitch() + dr.left * 2;
+    src->Runs().Copy(sr.left, sr.top, sr.right, sr.bottom, at, dest->Pitch());
 }
 
 void Fill(IDirectDrawSurface7* dest, const RECT& r, DWORD colour) {
@@ -237,29 +224,13 @@ void IDirectDrawSurface7::MarkLost(bool scramble) {
     }
 }
 
-const IDirectDrawSurface7::KeyRuns& IDirectDrawSurface7::Runs() {
-    if (m_runs.version == m_version && m_runs.key == m_key) return m_runs;
-    m_runs.version = m_version;
-    m_runs.key = m_key;
-    m_runs.rowFirst.assign(static_cast<std::size_t>(m_height) + 1, 0);
-    m_runs.runs.clear();
-    const auto key = static_cast<std::uint16_t>(m_key);
-    for (int y = 0; y < m_height; ++y) {
-        m_runs.rowFirst[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_runs.runs.size() / 2);
-        const auto* row = reinterpret_cast<const std::uint16_t*>(m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_pitch);
-        for (int x = 0; x < m_width;) {
-            if (row[x] == key) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < m_width && row[x] != key) ++x;
-            m_runs.runs.push_back(static_cast<std::uint16_t>(start));
-            m_runs.runs.push_back(static_cast<std::uint16_t>(x - start));
-        }
+const platform::KeyRuns& IDirectDrawSurface7::Runs() {
+    if (m_runs.version != m_version || m_runs.key != m_key) {
+        m_runs.version = m_version;
+        m_runs.key = m_key;
+        m_runs.runs.Encode(m_pixels.data(), m_pitch, m_width, m_height, static_cast<std::uint16_t>(m_key));
     }
-    m_runs.rowFirst[static_cast<std::size_t>(m_height)] = static_cast<std::uint32_t>(m_runs.runs.size() / 2);
-    return m_runs;
+    return m_runs.runs;
 }
 
 HRESULT IDirectDrawSurface7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* source, RECT* sourceRect, DWORD flags) {

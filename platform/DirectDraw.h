@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/Gdi.h"
+#include "platform/KeyedCopy.h"
 #include "platform/Win32.h"
 
 #include <cstdint>
@@ -204,17 +205,16 @@ public:
 
     // The runs of non-key pixels of each row, made when the picture is first drawn keyed and
     // kept until the picture or its key changes: keyed copies then copy whole runs.
-    struct KeyRuns {
+    struct KeyRunsCache {
         std::uint64_t version = ~std::uint64_t{0};
         DWORD key = 0;
-        std::vector<std::uint32_t> rowFirst;  // index of each row's first run; one extra at the end
-        std::vector<std::uint16_t> runs;      // start and length, pairs
+        platform::KeyRuns runs;
     };
-    const KeyRuns& Runs();
+    const platform::KeyRuns& Runs();
 
     IDirectDraw7* m_device = nullptr;  // not counted: the device outlives its surfaces
     std::uint64_t m_version = 0;       // moves on every change of the picture
-    KeyRuns m_runs;
+    KeyRunsCache m_runs;
     DWORD m_caps = 0;
     int m_width = 0;
     int m_height = 0;

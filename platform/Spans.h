@@ -58,25 +58,6 @@ inline void StorePixel(std::uint8_t* p, int bytes, std::uint32_t v) {
     }
 }
 
-// Copies the pixels that differ from the key.
-inline void CopyKeyed16(std::uint16_t* d, const std::uint16_t* s, int n, std::uint16_t key) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i k = _mm_set1_epi16(static_cast<short>(key));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i isKey = _mm_cmpeq_epi16(v, k);
-        // No branch on the mix of key and picture: with runs of a dozen pixels it would be
-        // mispredicted at every run's end.
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
-                         _mm_or_si128(_mm_and_si128(isKey, old), _mm_andnot_si128(isKey, v)));
-    }
-#endif
-    for (; i < n; ++i)
-        if (s[i] != key) d[i] = s[i];
-}
-
 // d := ((s >> 1) & mask) + ((d >> 1) & mask): mask 0x7BEF at 5-6-5, 0x3DEF at 5-5-5, so no
 // channel carries into the next. With the key, key pixels of the source leave d alone.
 template <bool Keyed>

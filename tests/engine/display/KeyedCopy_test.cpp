@@ -4,6 +4,7 @@
 #include "engine/display/CKZSurface.h"
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
+#include "tests/support/Random.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,18 +22,7 @@ protected:
     CKZDirectDraw dd;
 };
 
-// A small fixed generator, so every run of the test meets the same cases.
-struct Random {
-    std::uint32_t state;
-    std::uint32_t Next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
-    int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
-};
+using kztest::Random;
 
 // The colours pictures are made of; the key is always one of them, so every key change
 // turns some runs into gaps and some gaps into runs.
