@@ -8,6 +8,8 @@
 #include "stage/map/CKZMap.h"
 #include "stage/map/CKZScrollImage.h"
 #include "stage/object/CKZObject.h"
+#include "stage/script/CKZQuiz.h"
+#include "stage/script/CKZStageTalk.h"
 #include "stage/world/CKZStage.h"
 
 namespace {
@@ -43,7 +45,10 @@ void CKZStage::DrawFrame() {
     if (m_pExtraLayer[0]) m_pExtraLayer[0]->DrawKey(0, 0, dest, 0, m_nExtraY[0] - viewY);
     if (map) map->DrawGameMap();
     if (!m_bMenuOpen) {
-        for (int order = 0; order < kDrawOrders; ++order) ShowObjects(MAP_GAME, order, dest);
+        for (int order = 0; order < kDrawOrders; ++order) {
+            ShowObjects(MAP_GAME, order, dest);
+            if (order == 1 && m_bQuizMode && m_pQuiz) m_pQuiz->Render();
+        }
     }
     if (m_pExtraLayer[1]) m_pExtraLayer[1]->DrawKey(0, 0, dest, 0, m_nExtraY[1] - viewY);
     if (!m_bHideUpper) {
@@ -57,6 +62,7 @@ void CKZStage::DrawFrame() {
         if (g_bDebugDraw && m_pDebugSurface) map->DrawTileDebug(m_pDebugSurface);
     }
     if (m_pInterface) m_pInterface->Draw(m_pHero1, m_pHero2);
+    if (m_bTalkMode && m_pTalk) m_pTalk->Render();
     if (g_bDebugDraw && m_pDebugSurface && dest) {
         m_pDebugSurface->BltKey(dest, 0, 0, nullptr);
         m_pDebugSurface->Clear(0);
