@@ -5,10 +5,12 @@
 // bar. Side by side, the same frame drawn by SDL2's blitter from the very same pixel memory:
 // the list of copies is taken from the stage once, then only the copies are timed. A counter
 // tells how many pixels of the two frames differ (half-blends round differently).
+#include "bench/BenchFolder.h"
 #include "engine/app/CKZEngine.h"
 #include "engine/data/CKZData.h"
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
+#include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "stage/hud/CKZStageInterface.h"
 #include "stage/map/CKZLayer.h"
@@ -22,18 +24,16 @@
 #include "tests/support/TestSurface.h"
 #include "tools/datawriter/DemoPictures.h"
 #include "tools/datawriter/MapFiles.h"
+#include "tools/datawriter/StagePart.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -117,89 +117,63 @@ CKZCharacter* MakeType(int id) {
     return nullptr;
 }
 
+// The part: the heroes and 186 others on the game map in every draw order, three objects on
+// each other list, five maps under the picture layer, the two extra layers of "LAYER.add".
+StagePart Part() {
+    StagePart part;
+    StageMap& map = part.map;
+    map.maps[kMapBackground] = Layer(60, 30, 0, 1);
+    map.maps[kMapBack] = Layer(120, 30, 1, 2);
+    map.maps[kMapGame] = Layer(300, 40, 1, 3);
+    map.maps[kMapFront] = Layer(400, 40, 1, 4);
+    map.maps[kMapWater] = Layer(300, 40, 4, 5);
+    map.maps[kMapBackground]->parallaxX = 25;
+    map.maps[kMapBack]->parallaxX = 50;
+    map.maps[kMapFront]->parallaxX = 130;
+    map.layer.pictures = {"Data\\Stage1\\far.bmp"};
+    map.layer.placements = {{1, 0, 0}, {1, 320, 60}};
+    map.layerPictures = {MakePicture(320, 200, [](int x, int y) -> std::uint32_t { return x * 0x30201 + y; })};
+
+    // The camera starts between the heroes: the view's top-left corner near (kViewX, kViewY).
+    std::vector<Placement> game = {{1, kViewX + 290, kViewY + 240}, {2, kViewX + 350, kViewY + 240}};
+    for (int i = 0; static_cast<int>(game.size()) < kSprites - 12; ++i) {
+        const std::uint32_t type = static_cast<std::uint32_t>(10 + i % 4);
+        game.push_back({type, kViewX + 20 + (i * 53) % 620, kViewY + 70 + (i * 37) % 380, 0, 0, 0,
+                        static_cast<std::uint8_t>(4 + i % 5)});
+    }
+    map.maps[kMapGame]->placements.typeIds = {1, 2, 10, 11, 12, 13};
+    map.maps[kMapGame]->placements.placements = game;
+    for (MapLayer l : {kMapBackground, kMapBack, kMapFront, kMapWater}) {
+        auto& p = map.maps[l]->placements;
+        p.typeIds = {20};
+        const int viewX = kViewX * map.maps[l]->parallaxX / 100;  // where this map's view lies
+        for (int i = 0; i < 3; ++i) p.placements.push_back({20, viewX + 100 + 200 * i, kViewY + 100 + 120 * i});
+    }
+    for (const TypeRow& row : kTypes)
+        for (int a = row.category == CATEGORY_HERO ? 2 : 1; a <= 6; a += 2)
+            part.sprites[row.name][a] = FigureSprite(row.colour, row.drawMode);
+    // The extra layers: a band of hills and a band of cloud, each on the key.
+    part.pictures["Data\\Stage1\\hills.bmp"] = MakePicture(640, 120, [](int x, int y) -> std::uint32_t {
+        return y > 60 + (x % 160 < 80 ? x % 80 : 80 - x % 80) / 2 ? 0x305828 + (static_cast<std::uint32_t>(y) << 8) : 0x00FF00;
+    });
+    part.pictures["Data\\Stage1\\cloud.bmp"] = MakePicture(640, 80, [](int x, int y) -> std::uint32_t {
+        const int dx = x % 200 - 100, dy = y - 40;
+        return dx * dx / 4 + dy * dy < 900 ? 0xF0F0F8 : 0x00FF00;
+    });
+    part.extraLayers = ExtraLayers{{"Data\\Stage1\\hills.bmp", "Data\\Stage1\\cloud.bmp"}, {kViewY + 300, kViewY + 40}, {0, 0}};
+    return part;
+}
+
 struct World {
+    kzbench::BenchFolder folder;  // first made, last gone
     CKZDirectDraw dd;
     std::unique_ptr<CKZSurface> target;
     CKZEngine engine;
     std::unique_ptr<CKZStage> stage;
-    std::string folder, previous;
 
     World() {
         platform::test::UseVirtualClock(true);
-        char pattern[] = "/tmp/kzbench.XXXXXX";
-        char cwd[4096];
-        if (!::mkdtemp(pattern) || !::getcwd(cwd, sizeof cwd)) std::abort();
-        folder = pattern;
-        previous = cwd;
-        if (::chdir(folder.c_str()) != 0) std::abort();
-        WritePart();
-        Load();
-    }
-    ~World() {
-        delete stage->m_pInterface;
-        stage->m_pInterface = nullptr;
-        for (CKZScrollImage*& layer : stage->m_pExtraLayer) {
-            delete layer;
-            layer = nullptr;
-        }
-        stage.reset();
-        CKZStage::SetCharacterFactory(nullptr);
-        if (::chdir(previous.c_str()) != 0) std::abort();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-    static void WritePart() {
-        StageMap part;
-        part.maps[kMapBackground] = Layer(60, 30, 0, 1);
-        part.maps[kMapBack] = Layer(120, 30, 1, 2);
-        part.maps[kMapGame] = Layer(300, 40, 1, 3);
-        part.maps[kMapFront] = Layer(400, 40, 1, 4);
-        part.maps[kMapWater] = Layer(300, 40, 4, 5);
-        part.maps[kMapBackground]->parallaxX = 25;
-        part.maps[kMapBack]->parallaxX = 50;
-        part.maps[kMapFront]->parallaxX = 130;
-        part.layer.pictures = {"Data\\Stage1\\far.bmp"};
-        part.layer.placements = {{1, 0, 0}, {1, 320, 60}};
-        part.layerPictures = {MakePicture(320, 200, [](int x, int y) -> std::uint32_t { return x * 0x30201 + y; })};
-
-        // 200 sprites: the two heroes, 186 on the game map in every draw order, three on each other list.
-        std::vector<Placement> game = {{1, 1200, 600}, {2, 1260, 600}};
-        for (int i = 0; static_cast<int>(game.size()) < kSprites - 12; ++i) {
-            const std::uint32_t type = static_cast<std::uint32_t>(10 + i % 4);
-            game.push_back({type, kViewX + 20 + (i * 53) % 620, kViewY + 70 + (i * 37) % 420, 0, 0, 0,
-                            static_cast<std::uint8_t>(4 + i % 5)});
-        }
-        part.maps[kMapGame]->placements.typeIds = {1, 2, 10, 11, 12, 13};
-        part.maps[kMapGame]->placements.placements = game;
-        for (MapLayer l : {kMapBackground, kMapBack, kMapFront, kMapWater}) {
-            auto& p = part.maps[l]->placements;
-            p.typeIds = {20};
-            for (int i = 0; i < 3; ++i) p.placements.push_back({20, 200 * i, 100 + 120 * i});
-        }
-        std::string error;
-        if (!WriteStageMap(".", part, error)) std::abort();
-        for (const TypeRow& row : kTypes)
-            for (int a = row.category == CATEGORY_HERO ? 2 : 1; a <= 6; a += 2) {
-                const std::string path = SpritePath(row.name, a);
-                std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-                std::ofstream(path, std::ios::binary) << SpriteFile(FigureSprite(row.colour, row.drawMode));
-            }
-        // The extra layers: a band of hills and a band of cloud, each on the key.
-        const Picture hills = MakePicture(640, 120, [](int x, int y) -> std::uint32_t {
-            return y > 60 + (x % 160 < 80 ? x % 80 : 80 - x % 80) / 2 ? 0x305828 + (y << 8) : 0x00FF00;
-        });
-        const Picture cloud = MakePicture(640, 80, [](int x, int y) -> std::uint32_t {
-            const int dx = x % 200 - 100, dy = y - 40;
-            return dx * dx / 4 + dy * dy < 900 ? 0xF0F0F8 : 0x00FF00;
-        });
-        if (!WriteDataFile("Data/Stage1/hills.bmp", EncodeBmp(hills, {}), error) ||
-            !WriteDataFile("Data/Stage1/cloud.bmp", EncodeBmp(cloud, {}), error) ||
-            !WriteDemoPictures(".", error, "STIN_") || !WriteDemoPictures(".", error, "SA_BOSS"))
-            std::abort();
-    }
-
-    void Load() {
+        platform::audio::test::UseNullDevice();
         dd.m_nWidth = 640;
         dd.m_nHeight = 480;
         target.reset(kztest::NewTestSurface(dd, 640, 480));
@@ -213,43 +187,26 @@ struct World {
         r.nMagic[0] = 3;
         r.nMagic[1] = 2;
         CKZStage::SetCharacterFactory(&MakeType);
+        std::string error;
+        if (!WriteStagePart(".", Part(), error) || !WriteDemoPictures(".", error, "STIN_") ||
+            !WriteDemoPictures(".", error, "SA_BOSS"))
+            std::abort();
         stage = std::make_unique<CKZStage>();
-        CKZStage& s = *stage;
-        s.m_pEngine = &engine;
-        s.m_pDevice = &dd;
-        s.m_pBackSurface = target.get();
-        s.m_nStage = 3;
-        s.ReserveLists();
-        s.m_pMap = new CKZMap();
-        s.m_pMap->Init(&s, &dd, target.get());
-        s.m_pMap->ReadMapPackageFile("Data\\Stage1\\stage1.mxp");
-        s.m_pMap->SetScrollPos(kViewX, kViewY);
-        s.m_pMap->GetViewRects(&s.m_rcView[LIST_BG], &s.m_rcView[LIST_BACK], &s.m_rcView[LIST_GAME],
-                               &s.m_rcView[LIST_FRONT], &s.m_rcView[LIST_WATER]);
-        s.SetupCharacters();
-        for (int target : {MAP_BACKGROUND, MAP_BACK, MAP_GAME, MAP_FRONT, MAP_WATER})
-            for (DWORD i = 0; i < s.CountList(target); ++i) {
-                CKZObject* o = s.GetListObject(target, i);
-                o->m_bInView = 1;
-                o->m_nHP = 5;
-                o->UpdateBoxes(s.m_pMap->GetTileMap(target));
-            }
-        s.m_pInterface = new CKZStageInterface(&dd, target.get(), &engine, &s);
-        s.m_pInterface->LoadResources();
-        s.m_pInterface->m_bShowBossBar = 1;
-        s.m_pInterface->m_fBossMaxHP = 40.0f;
-        s.m_pInterface->m_fBossHP = 25.0f;
-        const char* pictures[2] = {"Data\\Stage1\\hills.bmp", "Data\\Stage1\\cloud.bmp"};
-        const int worldY[2] = {kViewY + 300, kViewY + 40};
-        for (int i = 0; i < 2; ++i) {
-            auto* layer = new CKZScrollImage();
-            if (layer->Load(&dd, pictures[i], 2) < 0) std::abort();
-            layer->m_pImage->SetColorKey(dd.ConvertColor(0x00FF00, layer->m_pImage));
-            layer->m_nOffsetX = 200 + 150 * i;
-            s.m_pExtraLayer[i] = layer;
-            s.m_nExtraY[i] = worldY[i];
-        }
-        s.m_bReady = 1;
+        stage->Initialize(nullptr, &engine, &dd, target.get(), StagePartMapPath(1).c_str(),
+                          StagePartSoundListPath(1).c_str(), 1, 2);  // 2: neither records nor replays
+        platform::test::AdvanceClock(14);
+        stage->Update();  // one world step finds what is in view
+        CKZStageInterface& hud = *stage->m_pInterface;
+        hud.m_bShowBossBar = 1;
+        hud.m_fBossMaxHP = 40.0f;
+        hud.m_fBossHP = 25.0f;
+        for (CKZScrollImage* layer : stage->m_pExtraLayer) layer->m_nOffsetX = 200;
+    }
+    ~World() {
+        stage.reset();
+        CKZStage::SetCharacterFactory(nullptr);
+        delete engine.m_pData;  // it writes its settings file into the scratch folder
+        engine.m_pData = nullptr;
     }
 };
 
@@ -286,6 +243,8 @@ public:
         }
     }
     std::size_t Copies() const { return copies_.size(); }
+    int Tiles() const { return tiles_; }
+    int Sprites() const { return sprites_; }
     SDL_Surface* Screen() const { return screen_; }
 
 private:
@@ -342,6 +301,7 @@ private:
                 if (m == 2 || m > 4) continue;
                 Add(set, kModes[m], set->m_arcTiles[static_cast<std::size_t>(f)], c * tw - map->m_nViewX % tw,
                     r * th - map->m_nViewY % th);
+                ++tiles_;
             }
     }
     void Objects(CKZStage& s, int target, int order) {
@@ -350,8 +310,9 @@ private:
             if (!o->m_bInView || (order >= 0 && o->m_nDrawOrder != order)) continue;
             const FrameHeader* h = o->m_pCharacter->GetFrameHeader(o->m_nAction, o->m_nFrame);
             CKZSurface* frame = o->m_pCharacter->GetFrameSurface(o->m_nAction, o->m_nFrame);
-            if (h && frame) Add(frame, h->nDrawMode ? Mode::HalfKey : Mode::Key, o->m_nScreenX + h->nOffsetX,
-                                o->m_nScreenY + h->nOffsetY);
+            if (!h || !frame) continue;
+            Add(frame, h->nDrawMode ? Mode::HalfKey : Mode::Key, o->m_nScreenX + h->nOffsetX, o->m_nScreenY + h->nOffsetY);
+            ++sprites_;
         }
     }
     void Extra(CKZScrollImage* layer, int y) {
@@ -402,6 +363,7 @@ private:
     }
 
     bool runLength_ = false;
+    int tiles_ = 0, sprites_ = 0;
     SDL_Surface* screen_ = nullptr;
     std::map<std::pair<CKZSurface*, int>, SDL_Surface*> wrappers_;
     std::vector<Copy> copies_;
@@ -416,7 +378,8 @@ SdlFrame& TheSdlFrame(bool runLength = false) {
 void StageFrame_ours(benchmark::State& state) {
     World& w = TheWorld();
     for (auto _ : state) w.stage->DrawFrame();
-    state.counters["copies"] = static_cast<double>(TheSdlFrame().Copies());
+    state.counters["tiles"] = TheSdlFrame().Tiles();
+    state.counters["sprites"] = TheSdlFrame().Sprites();
 }
 BENCHMARK(StageFrame_ours)->Unit(benchmark::kMicrosecond);
 
