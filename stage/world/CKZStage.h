@@ -3,11 +3,16 @@
 // Type classes read and write the fields marked as theirs directly.
 //
 // The implementation is split by concern: CKZStage.cpp (construction and destruction),
-// CKZStageObjects.cpp (the object lists, the factory, spawning, removal, heroes).
+// CKZStageObjects.cpp (the object lists, the factory, spawning, removal, heroes),
+// CKZStageLoad.cpp (loading a part), CKZStageUpdate.cpp (the frame and the world step, player
+// input, game over), CKZStageRecord.cpp (recording and replay), CKZStageEnd.cpp (the end of a
+// part and the music of boss battles and the quiz),
+// CKZStageRender.cpp (a frame's drawing), CKZStageMenu.cpp (window messages, the in-game menu).
 #pragma once
 
 #include "platform/Win32.h"
 #include "stage/map/MapRecords.h"
+#include "stage/world/StageFiles.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +21,7 @@
 class CKZCamera;
 class CKZCharacter;
 class CKZDirectDraw;
+class CKZDirectInput;
 class CKZEngine;
 class CKZMap;
 class CKZObject;
@@ -32,7 +38,6 @@ struct GameRecord;
 enum StageList : int { LIST_BG = 0, LIST_BACK, LIST_GAME, LIST_FRONT, LIST_WATER, LIST_COUNT };
 
 constexpr int STAGE_PARTS = 16;
-constexpr int STAGE_RECORD_STEPS = 48000;
 constexpr std::size_t STAGE_LIST_RESERVE = 5000;
 // The key character of each stage part 1..16: removing it after its last action clears the part.
 extern const int StageBossTypes[STAGE_PARTS];
@@ -48,6 +53,54 @@ public:
     ~CKZStage();
     CKZStage(const CKZStage&) = delete;
     CKZStage& operator=(const CKZStage&) = delete;
+
+    // ---- loading
+    // Loads stage part `stagePart` (1..16) from its map package and sound list: sounds, map,
+    // extra layers, types and objects, heroes, music, camera, heads-up display, dialogue and
+    // quiz; in record mode 1 the recording to replay. Always 1: a required file that fails
+    // ends the game.
+    int Initialize(HWND hwnd, CKZEngine* engine, CKZDirectDraw* device, CKZSurface* backSurface,
+                   const char* mapPackPath, const char* soundListPath, int stagePart, int recordMode);
+    void LoadSoundResourceFile();
+    void LoadMapPackFile();
+    // The optional "Data\StageN\LAYER.add": two scrolling pictures with their world y and step.
+    void LoadAddLayers();
+    // Stage, boss-battle and victory music "Data\Media\STnn_PLAY.ogg" and so on; the stage music plays.
+    void LoadBGM();
+    // Camera, heads-up display, world and view rectangles, dialogue and quiz.
+    void InitStage();
+    void DumpMapSizes();
+
+    // ---- the frame and the world step
+    // Once per frame: music, the clear countdown, game over, the menu pause, and at most one
+    // world step per 0.0133 s of the performance counter.
+    void Update();
+    // The steps of a full world step, in their order.
+    void ProcessInput();
+    void RunInteractions();
+    void InteractAll(CKZObject* contact);
+    void ActivateList(int target);
+    void RunBehaviours();
+    void ScrollExtraLayers();
+    // Parks the heroes of players without lives and counts the players in play; game over on
+    // the sixth frame with none. The all-out flag.
+    BYTE CheckGameOver();
+    void GameOver();
+    static void PostGameOver();
+
+    // ---- recording and replay
+    // Reads "record\StageN.rec" for replay; 0 (live input) when it is missing or damaged.
+    int LoadRecord();
+    // Writes "StageN.rec" whole or not at all; 0 when it cannot be written.
+    int SaveRecord();
+
+    // ---- the end of a part and the music of its events (services for type classes)
+    void EndStage();
+    void BeginBossBattle();
+    void EndBossTalk();
+    void StartQuiz();
+    void EndQuiz();
+    void EndBossBattle();
 
     // ---- objects (services for type classes)
     // Creates, initialises and appends one object to the list of `target`; a serial of 0 takes
@@ -75,6 +128,25 @@ public:
     // The type object of a declared type id, or null.
     CKZCharacter* FindCharacter(DWORD typeId) const;
     GameRecord* Record() const;
+
+    // ---- drawing
+    // One frame: the layers and lists back to front, the heads-up display and the dialogue,
+    // then the present. Nothing while the part is not ready.
+    void Render();
+    // The drawing of Render into the back surface, without the copy to the device and the present.
+    void DrawFrame();
+    // Animates and draws the in-view objects of one list from its last index down to 0, only
+    // those of `drawOrder` (-1: all). A null `dest` animates without drawing.
+    void ShowObjects(int target, int drawOrder, CKZSurface* dest);
+
+    // ---- window messages and the in-game menu
+    // Keys go to the dialogue or the quiz while one runs, then to the menu (Esc opens and closes
+    // it, Up and Down pick exit, save or continue, Left and Right a save slot, Enter chooses);
+    // a full-screen game that is active again restores its types' pictures. Nothing once the
+    // part has ended.
+    void OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // The exit callback of the menu's exit item: the main menu comes next.
+    static void PostMainMenu();
 
     // ---- fields, in order; type classes use those marked (T)
     RECT m_rcWorld{};                           // 0, 0, game map width, height
@@ -131,4 +203,14 @@ public:
     BYTE m_bSaveMenu = 0;
     int m_nMenuItem = 3;
     int m_nSaveSlot = 1;
+
+private:
+    bool m_bInitialized = false;  // Initialize ran: the recording is written at the end
+    enum MusicTrack { MUSIC_PLAY, MUSIC_BATTLE, MUSIC_VICTORY };
+    void HeroStep();
+    void HeldStep();
+    void FullWorldStep();
+    void PlayTrack(int track, bool loop);
+    void StopTrack(int track);
+    CKZDirectInput* Input() const;
 };

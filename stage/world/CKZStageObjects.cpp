@@ -132,4 +132,5 @@ void CKZStage::HeroSelecting() {
     if (m_pHero2) m_pHero2->m_bContact = 1;
     for (int type = 1; type <= 3; ++type)
         if (m_pHeroType[type - 1] && type != heroOf[0] && type != heroOf[1]) Park(m_pHeroType[type - 1]);
+    CheckGameOver();  // a player without lives is parked before the first frame
 }

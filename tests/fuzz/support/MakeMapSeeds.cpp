@@ -1,8 +1,10 @@
 // make_map_seeds FOLDER: writes the seed corpora of the map fuzz targets (FOLDER/mappack,
-// FOLDER/placement, FOLDER/tileprop, FOLDER/layer, FOLDER/tilemap) with the data writer:
+// FOLDER/placement, FOLDER/tileprop, FOLDER/layer, FOLDER/tilemap) and of the stage part's own
+// files (FOLDER/extralayer, FOLDER/recording) with the data writer:
 // small sound files of each kind and a few that the readers must refuse. Run it as
 // build/release/tests/fuzz/make_map_seeds tests/fuzz/corpus.
 #include "tools/datawriter/MapFiles.h"
+#include "tools/datawriter/StagePart.h"
 
 #include <cstdio>
 #include <string>
@@ -77,5 +79,24 @@ int main(int argc, char** argv) {
     map.animationBlock = false;
     ok &= Write(root + "/tilemap", "no_animation_block", TileMapBytes(map));
     ok &= Write(root + "/tilemap", "demo_game_map", TileMapBytes(game.map));
+
+    const auto text = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    ExtraLayers layers{{"Data\\Stage1\\far.bmp", "Data\\Stage1\\near.bmp"}, {120, -40}, {3, -2}};
+    ok &= Write(root + "/extralayer", "two_layers", text(ExtraLayerText(layers)));
+    layers.picture[0] = std::string(300, 'x');
+    layers.step[1] = -2147483647 - 1;
+    ok &= Write(root + "/extralayer", "long_name_lowest_step", text(ExtraLayerText(layers)));
+    ok &= Write(root + "/extralayer", "names_only", text("a.bmp\nb.bmp\n"));
+
+    Recording recording;
+    recording.stepCount = 3;
+    recording.commands[0] = {0, 0x01, 0x21, 0x40};
+    recording.commands[1] = {0, 0x04, 0x04, 0x00};
+    ok &= Write(root + "/recording", "three_steps", RecordingBytes(recording));
+    recording.stepCount = 48001;
+    ok &= Write(root + "/recording", "count_too_large", RecordingBytes(recording));
+    recording.stepCount = 2;
+    recording.length = 1000;
+    ok &= Write(root + "/recording", "short", RecordingBytes(recording));
     return ok ? 0 : 1;
 }

@@ -1,14 +1,14 @@
 // Starting a magic: the player's stock, and the start mark beside the hero.
-#include "tests/stage/object/WorldSupport.h"
+#include "tests/stage/support/StageHarness.h"
 
 namespace {
 
 using kztest::PartSpec;
 
-class Magic : public kztest::StageWorld {
+class Magic : public kztest::StageHarness {
 protected:
     void SetUp() override {
-        StageWorld::SetUp();
+        StageHarness::SetUp();
         Register(1, "hero1", CATEGORY_HERO);
         Register(3, "hero3", CATEGORY_HERO);
         Register(9, "imp");

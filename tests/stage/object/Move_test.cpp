@@ -1,6 +1,6 @@
 // Tile-collided moves on small maps written by the data writer: each row a map in ASCII (cells
 // of 32 pixels), an object, one call, and where the object ends up.
-#include "tests/stage/object/WorldSupport.h"
+#include "tests/stage/support/StageHarness.h"
 
 #include <functional>
 
@@ -54,7 +54,7 @@ struct Case {
     End end;
 };
 
-class Moves : public kztest::StageWorld {
+class Moves : public kztest::StageHarness {
 protected:
     void Run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {

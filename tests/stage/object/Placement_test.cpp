@@ -1,7 +1,7 @@
 // Putting objects into a part: the type's defaults, the placement's option, centring on the
 // game map's cells, the boxes, the difficulty rule, and what ends the game.
 #include "stage/map/CKZTileMap.h"
-#include "tests/stage/object/WorldSupport.h"
+#include "tests/stage/support/StageHarness.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ datawriter::SpriteSpec Shaped() {
     return datawriter::SpriteSpec{0, {f, g}, false};
 }
 
-class Placing : public kztest::StageWorld {
+class Placing : public kztest::StageHarness {
 protected:
     void SetUp() override {
-        StageWorld::SetUp();
+        StageHarness::SetUp();
         Register(50, "thing", CATEGORY_ENEMY, 0, [](ObjectDefaults& d) {
                                       d.m_nDrawOrder = 2;
                                       d.m_fAnimSpeed = 2.0f;

@@ -1,17 +1,17 @@
 // The stage's objects: type objects from the factory, placed objects numbered in list order,
 // spawns, removal and the stage clear, the heroes, explosions, and the exits for unknown and
 // undeclared types.
-#include "tests/stage/object/WorldSupport.h"
+#include "tests/stage/support/StageHarness.h"
 
 namespace {
 
 using datawriter::Placement;
 using kztest::PartSpec;
 
-class StageObjects : public kztest::StageWorld {
+class StageObjects : public kztest::StageHarness {
 protected:
     void SetUp() override {
-        StageWorld::SetUp();
+        StageHarness::SetUp();
         for (int id : {1, 2, 3}) Register(id, "hero" + std::to_string(id), CATEGORY_HERO);
         Register(37, "anubis", CATEGORY_BOSS);
         Register(70, "spawner", CATEGORY_ENEMY);
@@ -155,6 +155,7 @@ TEST_F(StageObjects, HeroesAreTheFirstObjectsOfThePlayersTypesAndTheOthersArePar
         SCOPED_TRACE(c.name);
         engine.m_pData->m_GameRecord.nHero[0] = c.hero1;
         engine.m_pData->m_GameRecord.nHero[1] = c.hero2;
+        engine.m_pData->m_GameRecord.nLives[1] = 9;  // both players in play: neither hero is parked for want of lives
         PartSpec part;
         part.declared = {1, 2, 3};
         int x = 100;
