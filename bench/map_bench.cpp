@@ -2,6 +2,7 @@
 // a world step (object-sized boxes, and a box at the 100-cell cap), and drawing the five tile
 // maps of a stage part over the 640 x 480 view from parallax views, with the tile modes a
 // stage uses (opaque background, keyed layers, a half-blended water map). ns per call.
+#include "bench/BenchFolder.h"
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
 #include "platform/Platform.h"
@@ -12,10 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -45,19 +44,13 @@ StageMapLayer Layer(int columns, int rows, std::uint8_t mode, int seed) {
 }
 
 struct World {
+    kzbench::BenchFolder folder;  // first made, last gone
     CKZDirectDraw dd;
     std::unique_ptr<CKZSurface> target;
     std::unique_ptr<CKZMap> map;
-    std::string folder, previous;
 
     World() {
         platform::test::UseVirtualClock(true);
-        char pattern[] = "/tmp/kzbench.XXXXXX";
-        char cwd[4096];
-        if (!::mkdtemp(pattern) || !::getcwd(cwd, sizeof cwd)) std::abort();
-        folder = pattern;
-        previous = cwd;
-        if (::chdir(folder.c_str()) != 0) std::abort();
         StageMap stage;
         stage.maps[kMapBackground] = Layer(60, 30, 0, 1);
         stage.maps[kMapBack] = Layer(120, 30, 1, 2);
@@ -81,9 +74,6 @@ struct World {
     }
     ~World() {
         map.reset();
-        if (::chdir(previous.c_str()) != 0) std::abort();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 

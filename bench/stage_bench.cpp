@@ -7,6 +7,7 @@
 #include "engine/app/CKZEngine.h"
 #include "engine/app/Globals.h"
 #include "engine/data/CKZData.h"
+#include "bench/BenchFolder.h"
 #include "engine/display/CKZDirectDraw.h"
 #include "engine/display/CKZSurface.h"
 #include "platform/Audio.h"
@@ -21,10 +22,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -108,22 +107,16 @@ StagePart Part(int objects, int doors, int columns, int rows) {
 }
 
 struct World {
+    kzbench::BenchFolder folder;  // first made, last gone
     CKZDirectDraw dd;
     std::unique_ptr<CKZSurface> target;
     CKZEngine engine;
-    std::string folder, previous;
 
     World() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         platform::test::UseVirtualClock(true);
         platform::audio::test::UseNullDevice();
-        char pattern[] = "/tmp/kzbench.XXXXXX";
-        char cwd[4096];
-        if (!::mkdtemp(pattern) || !::getcwd(cwd, sizeof cwd)) std::abort();
-        folder = pattern;
-        previous = cwd;
-        if (::chdir(folder.c_str()) != 0) std::abort();
         dd.m_nWidth = 640;
         dd.m_nHeight = 480;
         target.reset(kztest::NewTestSurface(dd, 640, 480));
@@ -139,9 +132,6 @@ struct World {
     ~World() {
         delete engine.m_pData;  // it writes its settings file into the scratch folder
         engine.m_pData = nullptr;
-        if (::chdir(previous.c_str()) != 0) std::abort();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     std::unique_ptr<CKZStage> Load(const StagePart& part) {
         std::string error;

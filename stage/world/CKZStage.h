@@ -6,7 +6,8 @@
 // CKZStageObjects.cpp (the object lists, the factory, spawning, removal, heroes),
 // CKZStageLoad.cpp (loading a part), CKZStageUpdate.cpp (the frame and the world step, player
 // input, game over), CKZStageRecord.cpp (recording and replay), CKZStageEnd.cpp (the end of a
-// part and the music of boss battles and the quiz).
+// part and the music of boss battles and the quiz),
+// CKZStageRender.cpp (a frame's drawing), CKZStageMenu.cpp (window messages, the in-game menu).
 #pragma once
 
 #include "platform/Win32.h"
@@ -127,6 +128,25 @@ public:
     // The type object of a declared type id, or null.
     CKZCharacter* FindCharacter(DWORD typeId) const;
     GameRecord* Record() const;
+
+    // ---- drawing
+    // One frame: the layers and lists back to front, the heads-up display and the dialogue,
+    // then the present. Nothing while the part is not ready.
+    void Render();
+    // The drawing of Render into the back surface, without the copy to the device and the present.
+    void DrawFrame();
+    // Animates and draws the in-view objects of one list from its last index down to 0, only
+    // those of `drawOrder` (-1: all). A null `dest` animates without drawing.
+    void ShowObjects(int target, int drawOrder, CKZSurface* dest);
+
+    // ---- window messages and the in-game menu
+    // Keys go to the dialogue or the quiz while one runs, then to the menu (Esc opens and closes
+    // it, Up and Down pick exit, save or continue, Left and Right a save slot, Enter chooses);
+    // a full-screen game that is active again restores its types' pictures. Nothing once the
+    // part has ended.
+    void OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // The exit callback of the menu's exit item: the main menu comes next.
+    static void PostMainMenu();
 
     // ---- fields, in order; type classes use those marked (T)
     RECT m_rcWorld{};                           // 0, 0, game map width, height

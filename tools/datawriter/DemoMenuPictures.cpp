@@ -108,36 +108,11 @@ Canvas DifficultyPicture(int index, bool highlighted) {
 }
 
 // ---------------------------------------------------------------- load game
-constexpr int kSlotWidth = 170, kSlotHeight = 200;
 
 Canvas LoadBackground() {
     Canvas c = Backdrop(0x203020, 0x081008, "LOAD GAME");
     c.TextCentred(320, 452, "LEFT/RIGHT: SLOT   ENTER: LOAD   ESC: BACK", 2, 0xD0D0D0, kInkColour);
     return c;
-}
-
-Canvas SlotPicture(int slot) {
-    Canvas c(kSlotWidth, kSlotHeight, kColourKey);
-    c.Panel(0, 0, kSlotWidth, kSlotHeight, 12, 3, 0x8090A0, 0x202C40);
-    c.TextCentred(kSlotWidth / 2, 10, "SLOT " + std::to_string(slot), 2, 0xFFFFFF, kInkColour);
-    return c;
-}
-
-Canvas SlotHighlight() {
-    Canvas c(kSlotWidth + 14, kSlotHeight + 14, kColourKey);
-    c.Frame(0, 0, kSlotWidth + 14, kSlotHeight + 14, 5, 0xF0D040);
-    return c;
-}
-
-Canvas SlotFace(int hero) {
-    Canvas c(60, 64, kColourKey);
-    c.Disc(30, 33, 29, MixColour(HeroColour(hero), 0x000000, 1, 2));
-    DrawHeroFace(c, 30, 35, 22, hero);
-    return c;
-}
-
-Canvas StageName(int stage) {
-    return Label(154, 28, "STAGE " + std::to_string(stage), 2, 0xC0A060, 0x403020, 0xFFFFFF);
 }
 
 }  // namespace
@@ -168,13 +143,13 @@ void AddMenuPictures(std::vector<DemoPictureFile>& files) {
 
     files.push_back({"LD_BG.bmp", [] { return LoadBackground().picture(); }, PictureEncoding::Bmp16});
     for (int slot = 1; slot <= 3; ++slot)
-        files.push_back({"LD_Slot0" + std::to_string(slot) + ".bmp", [slot] { return SlotPicture(slot).picture(); }, PictureEncoding::Bmp16});
-    files.push_back({"LD_Slothighlight.bmp", [] { return SlotHighlight().picture(); }, PictureEncoding::Bmp16});
+        files.push_back({"LD_Slot0" + std::to_string(slot) + ".bmp", [slot] { return SlotFrame(slot, 0x8090A0, 0x202C40).picture(); }, PictureEncoding::Bmp16});
+    files.push_back({"LD_Slothighlight.bmp", [] { return SlotHighlight(0xF0D040).picture(); }, PictureEncoding::Bmp16});
     const char* const faces[3] = {"LD_TavroFace.bmp", "LD_BexilFace.bmp", "LD_SorrinFace.bmp"};
-    for (int hero = 1; hero <= 3; ++hero) files.push_back({faces[hero - 1], [hero] { return SlotFace(hero).picture(); }, PictureEncoding::Bmp16});
+    for (int hero = 1; hero <= 3; ++hero) files.push_back({faces[hero - 1], [hero] { return SlotFace(hero, MixColour(HeroColour(hero), 0x000000, 1, 2)).picture(); }, PictureEncoding::Bmp16});
     files.push_back({"LD_NUMBER.bmp", [] { return DigitStrip(20, 20, 2, 0xFFFFFF).picture(); }, PictureEncoding::Bmp16});
     for (int stage = 1; stage <= 8; ++stage)
-        files.push_back({"LD_ST" + std::to_string(stage) + ".bmp", [stage] { return StageName(stage).picture(); }, PictureEncoding::Bmp16});
+        files.push_back({"LD_ST" + std::to_string(stage) + ".bmp", [stage] { return StageLabel(stage, 0xC0A060, 0x403020).picture(); }, PictureEncoding::Bmp16});
 }
 
 }  // namespace datawriter

@@ -1,6 +1,6 @@
-// The builders behind the demo tree's screen pictures, one per file, in two groups: the
-// menu screens (main menu, options, load game) and the screens of play (character select,
-// loading pictures, game over, staff roll, score).
+// The builders behind the demo tree's screen pictures, one per file, in three groups: the
+// menu screens (main menu, options, load game), the screens of play (character select,
+// loading pictures, game over, staff roll, score) and the stage's heads-up display.
 #pragma once
 
 #include "tools/datawriter/Canvas.h"
@@ -27,6 +27,8 @@ struct DemoPictureFile {
 
 void AddMenuPictures(std::vector<DemoPictureFile>& files);
 void AddPlayPictures(std::vector<DemoPictureFile>& files);
+// The stage's heads-up display, its in-game menu and save screen.
+void AddStagePictures(std::vector<DemoPictureFile>& files);
 
 // Shared looks of the screens.
 constexpr std::uint32_t kTitleColour = 0xF0D040;
@@ -40,5 +42,14 @@ Canvas DigitStrip(int cellWidth, int cellHeight, int scale, std::uint32_t colour
 // A label of the given size: text centred on a rounded panel (on the key outside its corners).
 Canvas Label(int width, int height, const std::string& text, int scale, std::uint32_t border, std::uint32_t face,
              std::uint32_t textColour);
+
+// The pictures of a screen of three save slots (the load-game screen, and the save screen of the
+// stage's in-game menu), 170 x 200 each: a slot's frame with its number, the highlight around a
+// slot, a hero's face in a ring, a stage's label.
+constexpr int kSlotWidth = 170, kSlotHeight = 200;
+Canvas SlotFrame(int slot, std::uint32_t border, std::uint32_t face);
+Canvas SlotHighlight(std::uint32_t colour);
+Canvas SlotFace(int hero, std::uint32_t ring);
+Canvas StageLabel(int stage, std::uint32_t border, std::uint32_t face);
 
 }  // namespace datawriter

@@ -1,5 +1,6 @@
 #include "tools/datawriter/DemoPictures.h"
 
+#include "tools/datawriter/DemoHeroes.h"
 #include "tools/datawriter/DemoPictureParts.h"
 
 #include <algorithm>
@@ -29,12 +30,37 @@ Canvas Label(int width, int height, const std::string& text, int scale, std::uin
     return c;
 }
 
+Canvas SlotFrame(int slot, std::uint32_t border, std::uint32_t face) {
+    Canvas c(kSlotWidth, kSlotHeight, kColourKey);
+    c.Panel(0, 0, kSlotWidth, kSlotHeight, 12, 3, border, face);
+    c.TextCentred(kSlotWidth / 2, 10, "SLOT " + std::to_string(slot), 2, 0xFFFFFF, kInkColour);
+    return c;
+}
+
+Canvas SlotHighlight(std::uint32_t colour) {
+    Canvas c(kSlotWidth + 14, kSlotHeight + 14, kColourKey);
+    c.Frame(0, 0, kSlotWidth + 14, kSlotHeight + 14, 5, colour);
+    return c;
+}
+
+Canvas SlotFace(int hero, std::uint32_t ring) {
+    Canvas c(60, 64, kColourKey);
+    c.Disc(30, 33, 29, ring);
+    DrawHeroFace(c, 30, 35, 22, hero);
+    return c;
+}
+
+Canvas StageLabel(int stage, std::uint32_t border, std::uint32_t face) {
+    return Label(154, 28, "STAGE " + std::to_string(stage), 2, border, face, 0xFFFFFF);
+}
+
 namespace {
 
 std::vector<DemoPictureFile> AllFiles() {
     std::vector<DemoPictureFile> files;
     AddMenuPictures(files);
     AddPlayPictures(files);
+    AddStagePictures(files);
     return files;
 }
 

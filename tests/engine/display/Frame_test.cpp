@@ -9,22 +9,12 @@
 #include "platform/Gdi.h"
 #include "tests/engine/display/DisplaySupport.h"
 #include "tests/engine/display/SurfaceSupport.h"
+#include "tests/support/Golden.h"
 #include "tests/support/Headless.h"
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-const std::string kGolden = std::string(KZ_SOURCE_DIR) + "/tests/engine/display/golden/frame.bmp";
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const char* const kGolden = "tests/engine/display/golden/frame.bmp";
 
 // Draws the frame into the back buffer.
 void Compose(CKZDirectDraw& dd) {
@@ -86,14 +76,7 @@ TEST_F(Frame, AFullScreenFrameSavedFromThePrimaryMatchesTheReviewedPicture) {
     Compose(*display.m_pDirectDraw);
     display.m_pDirectDraw->Present(0, 0, 0);
     ASSERT_EQ(display.m_pDirectDraw->m_pPrimary->SaveBMP("frame.bmp"), 1);
-    const std::string got = Slurp("frame.bmp");
-    if (const char* write = std::getenv("KZ_WRITE_GOLDEN"); write && *write == '1') {
-        std::ofstream(kGolden, std::ios::binary) << got;
-        GTEST_SKIP() << "wrote " << kGolden;
-    }
-    const std::string want = Slurp(kGolden);
-    ASSERT_EQ(got.size(), want.size());
-    EXPECT_TRUE(got == want) << "the frame differs from " << kGolden;
+    kztest::ExpectGolden("frame.bmp", kGolden);
 }
 
 TEST_F(Frame, AWindowFrameLandsInTheWindowsPlaceOnTheDesktop) {
@@ -103,8 +86,8 @@ TEST_F(Frame, AWindowFrameLandsInTheWindowsPlaceOnTheDesktop) {
     Compose(*display.m_pDirectDraw);
     display.m_pDirectDraw->Present(0, 0, 0);
     ASSERT_EQ(display.m_pDirectDraw->m_pPrimary->SaveBMP("window.bmp"), 1);
-    const std::string got = Slurp("window.bmp");
-    const std::string want = Slurp(kGolden);
+    const std::string got = kztest::Slurp("window.bmp");
+    const std::string want = kztest::Slurp(kztest::GoldenPath(kGolden));
     ASSERT_EQ(want.size(), 921654u);
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
