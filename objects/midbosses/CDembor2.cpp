@@ -80,12 +80,7 @@ void CDembor2::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int f
             other->SetAction(ACTION_JOY);
         }
     }
-    if (!self->m_bState)
-        self->m_nStun = 0;
-    else if (self->m_nStun > 0)
-        return;
-    if (self->m_nLife > 0) --self->m_nLife;
-    if (!self->m_bState) midboss::Sleep(self, other, stage);
+    if (!midboss::Stir(self, other, stage)) return;
     if (self->m_bState && !stage->m_bTalkMode) {
         const bool jumping = InAction(self, ACTION_JUMP);
         if (!InWalkOrAttack(self) && (timeGetTime() & 3) == 0) {

@@ -77,9 +77,17 @@ void Wake(CKZObject* self, CKZStage* stage) {
     stage->BeginBossBattle();
 }
 
-void Sleep(CKZObject* self, const CKZObject* other, CKZStage* stage) {
-    self->m_sUntouchable = kAsleep;
-    if (HeroesNear(self, other, stage)) Wake(self, stage);
+bool Stir(CKZObject* self, const CKZObject* other, CKZStage* stage) {
+    if (!self->m_bState)
+        self->m_nStun = 0;
+    else if (self->m_nStun > 0)
+        return false;
+    if (self->m_nLife > 0) --self->m_nLife;
+    if (!self->m_bState) {
+        self->m_sUntouchable = kAsleep;
+        if (HeroesNear(self, other, stage)) Wake(self, stage);
+    }
+    return true;
 }
 
 }  // namespace midboss
@@ -92,12 +100,7 @@ void MidBossStep(CKZObject* self, CKZObject* other, CKZStage* stage, const MidBo
         self->SetAction(ACTION_DEATH);
         self->m_bDying = 1;
     }
-    if (!self->m_bState)
-        self->m_nStun = 0;
-    else if (self->m_nStun > 0)
-        return;
-    if (self->m_nLife > 0) --self->m_nLife;
-    if (!self->m_bState) midboss::Sleep(self, other, stage);
+    if (!midboss::Stir(self, other, stage)) return;
     if (self->m_bState) {
         self->m_sUntouchable = 0;
         if (self->m_nLife < 1) {

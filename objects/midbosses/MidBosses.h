@@ -81,8 +81,10 @@ void ShowBar(CKZStage* stage, int maxHp, int hp);
 bool HeroesNear(const CKZObject* self, const CKZObject* other, const CKZStage* stage);
 // It wakes: awake (state flag), touchable, and the boss battle begins.
 void Wake(CKZObject* self, CKZStage* stage);
-// Asleep: untouchable, and it wakes when the heroes come near.
-void Sleep(CKZObject* self, const CKZObject* other, CKZStage* stage);
+// One step of its timers and its sleep: asleep it shakes off any stun, stays untouchable and
+// wakes when the heroes come near; awake and stunned it does nothing more this step (false). Its
+// life timer (the attack cooldown) counts down.
+bool Stir(CKZObject* self, const CKZObject* other, CKZStage* stage);
 
 }  // namespace midboss
 

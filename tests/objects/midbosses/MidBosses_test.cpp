@@ -26,8 +26,8 @@ protected:
         for (const Boss& b : kBosses) part.declared.insert(static_cast<std::uint32_t>(b.id));
         Load(part);
     }
-    // A mid-boss at x 500 on the screen, hero 1 `dx` to its left, apart.
-    CKZObject* Facing(int id, int dx) {
+    // A sleeping mid-boss at x 500 on the screen, hero 1 `dx` to its left, apart.
+    CKZObject* Sleeper(int id, int dx) {
         CKZObject* boss = Fresh(id);
         boss->m_byTileBits = CONTACT_GROUND;
         boss->m_nX = boss->m_nScreenX = 500;
@@ -40,7 +40,7 @@ protected:
         return boss;
     }
     CKZObject* Awake(int id, int dx) {
-        CKZObject* boss = Facing(id, dx);
+        CKZObject* boss = Sleeper(id, dx);
         boss->m_bState = 1;
         return boss;
     }
@@ -75,7 +75,7 @@ TEST_F(MidBosses, TheHeroesWakeItWithin300Pixels) {
             SCOPED_TRACE(testing::Message() << r.name << ", type " << b.id);
             Record().nPlayers = r.players;
             stage->m_pHero2 = r.noHero2 ? nullptr : hero2;
-            CKZObject* boss = Facing(b.id, r.dx1);
+            CKZObject* boss = Sleeper(b.id, r.dx1);
             Hero()->m_bDead = r.dead1;
             hero2->m_bDead = r.dead2;
             hero2->m_nScreenX = 500 - r.dx2;
@@ -275,7 +275,7 @@ TEST_F(MidBosses, ItsDeath) {
 TEST_F(MidBosses, DamagedAwake) {
     LoadPart();
     for (const Boss& b : kBosses) {
-        CKZObject* boss = Facing(b.id, 600);
+        CKZObject* boss = Sleeper(b.id, 600);
         boss->m_nAction = ACTION_DAMAGED;
         Call(boss, Hero());
         EXPECT_EQ(boss->m_bState, 1) << b.id;

@@ -24,18 +24,6 @@ protected:
         for (int id : kPassive) part.declared.insert(static_cast<std::uint32_t>(id));
         Load(part);
     }
-    // A monster on the ground at x 500, the hero `dx` to its left and `dy` above it on the screen.
-    CKZObject* Facing(int id, int dx, int dy) {
-        CKZObject* self = Fresh(id);
-        CKZObject* hero = Hero();
-        self->m_byTileBits = CONTACT_GROUND;
-        self->m_nX = self->m_nScreenX = 500;
-        self->m_nY = self->m_nScreenY = 400;
-        hero->m_nX = hero->m_nScreenX = 500 - dx;
-        hero->m_nY = hero->m_nScreenY = 400 - dy;
-        Lay(self, hero, kApart);
-        return self;
-    }
     // Gives a type a taller sprite, for a missile it fires low on its body to meet a hero.
     void Tall(int id, int height) {
         Use(id);

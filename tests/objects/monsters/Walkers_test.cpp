@@ -19,18 +19,6 @@ protected:
         for (const WalkerRule& r : kWalkers) part.declared.insert(static_cast<std::uint32_t>(r.id));
         Load(part);
     }
-    // A walker on the ground at x 500 with the hero `dx` to its left and `dy` above it on the screen.
-    CKZObject* Facing(int id, int dx, int dy) {
-        CKZObject* self = Fresh(id);
-        CKZObject* hero = Hero();
-        self->m_byTileBits = CONTACT_GROUND;
-        self->m_nX = self->m_nScreenX = 500;
-        self->m_nY = self->m_nScreenY = 400;
-        hero->m_nX = hero->m_nScreenX = 500 - dx;
-        hero->m_nY = hero->m_nScreenY = 400 - dy;
-        Lay(self, hero, kApart);
-        return self;
-    }
 };
 
 enum Does { Strikes, Holds, Walks, Waits };

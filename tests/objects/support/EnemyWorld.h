@@ -53,6 +53,20 @@ protected:
         TestTypes().at(id).actions[ACTION_ATTACK] = attack;
     }
 
+    // A new ground object standing at x 500, y 400 (screen and world), hero 1 `dx` to its left
+    // and `dy` above it, apart.
+    CKZObject* Facing(int id, int dx, int dy) {
+        CKZObject* self = Fresh(id);
+        CKZObject* hero = Hero();
+        self->m_byTileBits = CONTACT_GROUND;
+        self->m_nX = self->m_nScreenX = 500;
+        self->m_nY = self->m_nScreenY = 400;
+        hero->m_nX = hero->m_nScreenX = 500 - dx;
+        hero->m_nY = hero->m_nScreenY = 400 - dy;
+        Lay(self, hero, kApart);
+        return self;
+    }
+
     CKZObject* Hero() { return stage->m_pHero1; }
     CKZObject* First(int id) {
         const std::vector<CKZObject*> all = OfType(id);
