@@ -101,6 +101,7 @@ struct PartSpec {
     std::vector<std::pair<int, std::string>> sounds;          // the sound list
     std::optional<datawriter::ExtraLayers> extraLayers;       // "LAYER.add"
     std::map<std::string, datawriter::Picture> pictures;      // its pictures by path
+    std::map<std::string, std::string> files;                 // any other file by path (scripts, waves)
     std::array<bool, datawriter::kMusicTracks> music = {};    // write a short track for these
     std::optional<datawriter::Recording> replay;              // record\StageN.rec
 };
@@ -245,6 +246,7 @@ protected:
         out.sounds = part.sounds;
         out.extraLayers = part.extraLayers;
         out.pictures = part.pictures;
+    out.files = part.files;
         for (int t = 0; t < datawriter::kMusicTracks; ++t)
             if (part.music[static_cast<std::size_t>(t)]) out.music[static_cast<std::size_t>(t)] = Music();
         out.replay = part.replay;
