@@ -17,7 +17,7 @@ namespace {
 // Where the answers and the markers beside them stand; a chosen side's marker sits lower.
 constexpr POINT kO{47, 170}, kX{491, 170}, kSpace{206, 9}, kOMarker{17, 150}, kXMarker{455, 150};
 constexpr int kSelectedDrop = 4;
-// The picture the first of an event's pictures is drawn left of its place.
+// How far an event's first picture is drawn from its place (to the left).
 constexpr int kFirstPictureShift = -10;
 
 template <typename T>
