@@ -84,10 +84,25 @@ void StretchCopy(IDirectDrawSurface7* dest, const RECT& dr, IDirectDrawSurface7*
     for (int i = 0; i < dw; ++i)
         columns[static_cast<std::size_t>(i)] =
             sr.left + static_cast<int>(static_cast<std::int64_t>(i) * sw / dw);
+    // A keyed 16-bit copy from another picture gathers each source row once (enlarged rows
+    // repeat) and keys it in with the compare-and-select copy.
+    std::vector<std::uint16_t> line(keyed && bytes == 2 && src != dest ? static_cast<std::size_t>(dw) : 0);
+    int gathered = -1;
     for (int row = 0; row < dh; ++row) {
         const int sy = sr.top + static_cast<int>(static_cast<std::int64_t>(row) * sh / dh);
         const std::uint8_t* s = src->m_pixels.data() + static_cast<std::ptrdiff_t>(sy) * src->Pitch();
         std::uint8_t* d = dest->m_pixels.data() + static_cast<std::ptrdiff_t>(dr.top + row) * dest->Pitch() + dr.left * bytes;
+        if (!line.empty()) {
+            if (sy != gathered) {
+                const auto* s16 = reinterpret_cast<const std::uint16_t*>(s);
+                for (int i = 0; i < dw; ++i)
+                    line[static_cast<std::size_t>(i)] = s16[columns[static_cast<std::size_t>(i)]];
+                gathered = sy;
+            }
+            platform::CopyKeyedRect16(d, 0, reinterpret_cast<const std::uint8_t*>(line.data()), 0, dw, 1,
+                                      static_cast<std::uint16_t>(key));
+            continue;
+        }
         if (bytes == 2) {
             auto* d16 = reinterpret_cast<std::uint16_t*>(d);
             const auto* s16 = reinterpret_cast<const std::uint16_t*>(s);

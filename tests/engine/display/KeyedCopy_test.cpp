@@ -1,6 +1,7 @@
 // Keyed copies of 16-bit pictures at least 128 pixels wide go by runs of non-key pixels that
 // the picture keeps between copies. Many random wide copies against a per-pixel model, with
-// the picture and its key changed between them in every way a picture can change.
+// the picture and its key changed between them in every way a picture can change; and scaled
+// keyed copies at 16 bits against the same copies at 32 bits, which go pixel by pixel.
 #include "engine/display/CKZSurface.h"
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
@@ -174,6 +175,45 @@ TEST_F(KeyedCopies, WideKeyedCopiesFollowEveryChangeOfThePictureAndItsKey) {
     }
     EXPECT_GT(byRuns, 400);
     for (int c = 0; c < static_cast<int>(Change::Count); ++c) EXPECT_GT(changes[c], 20) << Name(static_cast<Change>(c));
+}
+
+// Scaled keyed copies at 16 bits gather each source row and key it in by vectors; at 32 bits
+// they go pixel by pixel. The same pictures (16-bit values at both depths) scaled the same way
+// must give the same pixels.
+TEST_F(KeyedCopies, ScaledKeyedCopiesAt16BitsDrawWhatThePixelByPixelCopyAt32BitsDraws) {
+    Random rng{0x6A09E667u};
+    int enlarged = 0, reduced = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int w = rng.Between(1, 150), h = rng.Between(1, 60);
+        auto src16 = MakeSurface(dd, w, h, 16), src32 = MakeSurface(dd, w, h, 32);
+        auto dst16 = MakeSurface(dd, 200, 120, 16), dst32 = MakeSurface(dd, 200, 120, 32);
+        PaintStretches(*src16, rng);
+        const std::vector<DWORD> picture = Pixels(*src16);
+        Paint(*src32, [&](int x, int y) { return picture[static_cast<std::size_t>(y) * w + x]; });
+        const std::uint32_t back = rng.Next();
+        Paint(*dst16, [&](int x, int y) { return static_cast<DWORD>((back + x * 7 + y * 13) & 0xFFFF); });
+        Paint(*dst32, [&](int x, int y) { return static_cast<DWORD>((back + x * 7 + y * 13) & 0xFFFF); });
+        const DWORD key = kColours[rng.Below(5)];
+        src16->SetColorKey(key);
+        src32->SetColorKey(key);
+        if (rng.Below(3) == 0) {
+            const RECT clip{rng.Between(0, 50), rng.Between(0, 30), rng.Between(100, 200), rng.Between(60, 120)};
+            dst16->SetClipRect(&clip);
+            dst32->SetClipRect(&clip);
+        }
+        const float scale = rng.Below(6) == 0 ? 1.0f : 0.05f * static_cast<float>(rng.Between(1, 80));
+        (scale > 1.0f ? enlarged : reduced) += scale != 1.0f;
+        const int x = rng.Between(-100, 180), y = rng.Between(-60, 110);
+        RECT part = AnyRect(rng, w, h);
+        RECT* rect = rng.Below(2) ? &part : nullptr;
+        RECT part32 = part;
+        ASSERT_EQ(src16->BltScaled(dst16.get(), x, y, rect, scale),
+                  src32->BltScaled(dst32.get(), x, y, rect ? &part32 : nullptr, scale));
+        ASSERT_EQ(Pixels(*dst16), Pixels(*dst32)) << "case " << i << ": " << w << "x" << h << " at " << x << ","
+                                                  << y << " scaled by " << scale;
+    }
+    EXPECT_GT(enlarged, 100);
+    EXPECT_GT(reduced, 50);
 }
 
 }  // namespace
