@@ -3,9 +3,12 @@
 #include "engine/app/CKZEngine.h"
 #include "engine/app/GameIcon.h"
 #include "flow/CycleRegistry.h"
+#include "objects/TypeTable.h"
+#include "stage/world/CKZStage.h"
 
 int main() {
     AddGameIcon();
     CKZEngine::SetCycleFactory(&CreateCycleObject);
+    CKZStage::SetCharacterFactory(&CreateGameCharacter);
     return WinMain(GetModuleHandleA(nullptr), nullptr, nullptr, 1);
 }

@@ -20,7 +20,8 @@
 //         void Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) override;
 //     };
 //
-// Process and Move keep all state in the objects: self->m_nHP, self->SetAction(ACTION_ATTACK),
+// The game's own type classes take their defaults from their family's table of rows instead
+// (objects/README.md). Process and Move keep all state in the objects: self->m_nHP, self->SetAction(ACTION_ATTACK),
 // self->SelectTarget(), stage->ObjectGenerating(MAP_GAME, &placement, 0), stage->RemoveObject(self).
 // An object pointer (owner, target hero, a spawned object) stays valid for the whole stage part.
 #pragma once

@@ -1,0 +1,385 @@
+// The registration list. TYPE(id, Class) names a written class; PLACEHOLDER(id, Class) an id
+// whose class is still to be written: its type object is the plain base of its family, made
+// from its row. Writing a family's classes means replacing its PLACEHOLDER entries by TYPE
+// entries (objects/README.md).
+#include "objects/TypeTable.h"
+
+#include "objects/TypeRows.h"
+#include "objects/bases/CBossCharacter.h"
+#include "objects/bases/CFloatingCharacter.h"
+#include "objects/bases/CGroundCharacter.h"
+#include "objects/bases/CHeroCharacter.h"
+#include "objects/bases/CPropCharacter.h"
+#include "objects/hidden/Hidden.h"
+#include "objects/props/Props.h"
+
+#include <array>
+
+namespace {
+
+template <class T>
+CKZCharacter* Make() {
+    return new T();
+}
+
+#define TYPE(id, Class) TypeEntry{id, #Class, &Make<Class>, false}
+#define PLACEHOLDER(id, Class) TypeEntry{id, #Class, nullptr, true}
+
+constexpr TypeEntry kTypeTable[] = {
+    // heroes
+    PLACEHOLDER(1, CTavro),
+    PLACEHOLDER(2, CBexil),
+    PLACEHOLDER(3, CSorrin),
+    // shots
+    PLACEHOLDER(181, CTavroCannon1),
+    PLACEHOLDER(182, CTavroCannon2),
+    PLACEHOLDER(195, CBexilBird1),
+    PLACEHOLDER(196, CBexilBird2),
+    PLACEHOLDER(198, CBexilBirdstorm),
+    PLACEHOLDER(199, CBexilBirdshard),
+    PLACEHOLDER(167, CSorrinShadowofsword),
+    PLACEHOLDER(180, CSorrinStartmagic),
+    PLACEHOLDER(163, CNote1),
+    PLACEHOLDER(164, CNote2),
+    PLACEHOLDER(165, CNote3),
+    // magic
+    PLACEHOLDER(228, CTavroSandstorm1),
+    PLACEHOLDER(229, CTavroSandstorm2),
+    PLACEHOLDER(230, CTavroSandstorm3),
+    PLACEHOLDER(234, CTavroLightning),
+    PLACEHOLDER(166, CTavroIce1),
+    PLACEHOLDER(231, CTavroHugeflame1),
+    PLACEHOLDER(232, CTavroHugeflame2),
+    PLACEHOLDER(233, CTavroHugeflame3),
+    PLACEHOLDER(173, CTavroWater1),
+    PLACEHOLDER(235, CTavroWaterBack),
+    PLACEHOLDER(236, CTavroDropwater1),
+    PLACEHOLDER(237, CTavroDropwater2),
+    PLACEHOLDER(238, CTavroDropwater3),
+    PLACEHOLDER(239, CTavroDropwater4),
+    PLACEHOLDER(240, CTavroDropwater5),
+    PLACEHOLDER(221, CTavroAngeliscomming),
+    PLACEHOLDER(222, CTavroAngel),
+    PLACEHOLDER(220, CTavroAngelBack),
+    PLACEHOLDER(223, CTavroAngelfeather1),
+    PLACEHOLDER(224, CTavroAngelfeather2),
+    PLACEHOLDER(225, CTavroAngelfeather3),
+    PLACEHOLDER(226, CTavroAngelfeather4),
+    PLACEHOLDER(227, CTavroAngelfeather5),
+    PLACEHOLDER(183, CBexilDragon1),
+    PLACEHOLDER(184, CBexilDragon2),
+    PLACEHOLDER(185, CBexilDragon3),
+    PLACEHOLDER(215, CBexilDragon4),
+    PLACEHOLDER(186, CDragon1Fire1),
+    PLACEHOLDER(188, CDragon2Fire1),
+    PLACEHOLDER(190, CDragon3Fire1),
+    PLACEHOLDER(216, CDragon4Fire1),
+    PLACEHOLDER(187, CDragon1Fire2),
+    PLACEHOLDER(189, CDragon2Fire2),
+    PLACEHOLDER(191, CDragon3Fire2),
+    PLACEHOLDER(217, CDragon4Fire2),
+    PLACEHOLDER(197, CSorrinGodblessyou),
+    // effects
+    PLACEHOLDER(161, CEffectAttack),
+    PLACEHOLDER(157, CEffectItem),
+    PLACEHOLDER(169, CEffectGround),
+    PLACEHOLDER(192, CEffectBexil1),
+    PLACEHOLDER(168, CEffectIce),
+    PLACEHOLDER(201, CPang),
+    PLACEHOLDER(162, CEffectSmoke),
+    PLACEHOLDER(155, CEffectShock),
+    PLACEHOLDER(212, CHyFire),
+    PLACEHOLDER(211, CHyReady),
+    PLACEHOLDER(213, CHySteady),
+    // villagers
+    PLACEHOLDER(10, CHibriMan),
+    PLACEHOLDER(11, CHibriWomen),
+    PLACEHOLDER(12, CHibriAged),
+    PLACEHOLDER(7, CHibriMonMan),
+    PLACEHOLDER(8, CHibriMonWomen),
+    PLACEHOLDER(9, CHibriMonAged),
+    // hidden
+    TYPE(204, CHidden0B),
+    TYPE(206, CHidden0B2),
+    TYPE(202, CHidden0K),
+    TYPE(205, CHidden0K2),
+    TYPE(203, CHidden0L),
+    // bosses
+    PLACEHOLDER(14, CVantrix),
+    PLACEHOLDER(18, CTekmor),
+    PLACEHOLDER(23, CScolpi),
+    PLACEHOLDER(13, CQueen),
+    PLACEHOLDER(32, CAnemon),
+    PLACEHOLDER(37, CAnubis),
+    PLACEHOLDER(40, CDembor),
+    PLACEHOLDER(42, CRa),
+    PLACEHOLDER(282, CAnemonSide),
+    PLACEHOLDER(297, CAnemonSideRev),
+    PLACEHOLDER(283, CAnemonUp),
+    PLACEHOLDER(298, CAnemonUpRev),
+    PLACEHOLDER(289, CScolpiBody),
+    PLACEHOLDER(290, CScolpiElbow),
+    PLACEHOLDER(291, CScolpiHand),
+    PLACEHOLDER(299, CScolpiHandRev),
+    PLACEHOLDER(292, CScolpiHead),
+    PLACEHOLDER(293, CScolpiTail),
+    PLACEHOLDER(300, CScolpiTailRev),
+    PLACEHOLDER(280, CAnemonEgg),
+    PLACEHOLDER(281, CAnemonEgggas),
+    PLACEHOLDER(284, CRaBall),
+    PLACEHOLDER(285, CRaLightning),
+    PLACEHOLDER(286, CRaPoint),
+    PLACEHOLDER(288, CScolpiGround00),
+    PLACEHOLDER(294, CAnubisEffect1),
+    PLACEHOLDER(295, CAnubisEffect2),
+    PLACEHOLDER(304, CQueenFire),
+    // midbosses
+    PLACEHOLDER(28, CTurvi),
+    PLACEHOLDER(17, CDorvan),
+    PLACEHOLDER(22, CWulfo),
+    PLACEHOLDER(27, CBrandok),
+    PLACEHOLDER(31, CMordo),
+    PLACEHOLDER(36, CLubrecht),
+    PLACEHOLDER(39, CGaddoryn),
+    PLACEHOLDER(41, CDembor2),
+    // monsters
+    PLACEHOLDER(4, CSpearmen),
+    PLACEHOLDER(5, CSwordmen),
+    PLACEHOLDER(6, CArcher),
+    PLACEHOLDER(15, CCovra),
+    PLACEHOLDER(16, CHawk),
+    PLACEHOLDER(20, CScorpion),
+    PLACEHOLDER(21, CSandhell),
+    PLACEHOLDER(24, CMarineman),
+    PLACEHOLDER(25, CMarineman2),
+    PLACEHOLDER(26, CBadfish),
+    PLACEHOLDER(29, CAfopis),
+    PLACEHOLDER(30, CMummy),
+    PLACEHOLDER(33, CKranot),
+    PLACEHOLDER(34, CLumba),
+    PLACEHOLDER(35, CPharaohmummy),
+    PLACEHOLDER(38, CSaltorn),
+    PLACEHOLDER(67, CPot),
+    PLACEHOLDER(72, CBadMummy),
+    PLACEHOLDER(200, CArcher2),
+    // missiles
+    PLACEHOLDER(147, CXMarinemanFire),
+    PLACEHOLDER(150, CArrow),
+    PLACEHOLDER(151, CStone),
+    PLACEHOLDER(160, CTooth),
+    PLACEHOLDER(170, CStoneRoll),
+    PLACEHOLDER(174, CStoneWind),
+    PLACEHOLDER(175, CLaserWave),
+    PLACEHOLDER(176, CWaterBall),
+    PLACEHOLDER(177, CCowFace),
+    PLACEHOLDER(178, CTigerFace),
+    PLACEHOLDER(179, CLaserWave2),
+    PLACEHOLDER(193, CAfopisSting),
+    PLACEHOLDER(194, CMummyPoison),
+    PLACEHOLDER(254, CArrowU),
+    PLACEHOLDER(255, CArrowD),
+    PLACEHOLDER(258, CFirebirdfire),
+    PLACEHOLDER(19, CAirman),
+    PLACEHOLDER(68, CFalcon),
+    PLACEHOLDER(81, CAmon),
+    PLACEHOLDER(82, CBug),
+    PLACEHOLDER(83, CPiranha),
+    PLACEHOLDER(84, CPiranha2),
+    // props
+    TYPE(43, CNormalbox),
+    TYPE(44, CPillarMini),
+    TYPE(45, CWall02),
+    TYPE(46, CStatue),
+    TYPE(48, CWall00),
+    TYPE(49, CWall01),
+    TYPE(50, CCloud00),
+    TYPE(51, CCloud01),
+    TYPE(52, CCloud02),
+    TYPE(53, CCloud03),
+    TYPE(54, CCloud04),
+    TYPE(55, CPillarL),
+    TYPE(56, CPillarR),
+    TYPE(57, CEnddoor),
+    TYPE(58, CEnddoor2),
+    TYPE(59, CStair00G),
+    TYPE(60, CStair00F),
+    TYPE(61, CStair00Gt),
+    TYPE(62, CStair00Ft),
+    TYPE(63, CStair01G),
+    TYPE(64, CStair01F),
+    TYPE(65, CStair01Gt),
+    TYPE(66, CStair01Ft),
+    TYPE(73, C2WStair1),
+    TYPE(74, C2WStair1t),
+    TYPE(75, C2WStair2),
+    TYPE(76, C2WStair2t),
+    TYPE(89, C1stTree00),
+    TYPE(91, C1stStatue00),
+    TYPE(103, C1stStatue01),
+    TYPE(104, C1stStatue02),
+    TYPE(105, C1stStatue03),
+    TYPE(106, C1stPillar),
+    TYPE(110, CSt2woman),
+    TYPE(111, CSt2stone),
+    TYPE(113, CSt2building),
+    TYPE(114, CSt2building2),
+    TYPE(115, CSt2building3),
+    TYPE(118, CSt3cactus),
+    TYPE(123, CSt3statue),
+    TYPE(126, CSt4tree),
+    TYPE(128, CSt4statue),
+    TYPE(131, CSt5mushroom),
+    TYPE(132, CSt5stone),
+    TYPE(134, CStCgolden),
+    TYPE(135, CStCbox),
+    TYPE(136, CStCjong),
+    TYPE(137, CStCcas),
+    TYPE(139, CStCbossstone1),
+    TYPE(140, CStCbossstone2),
+    TYPE(141, CStCbossstone3),
+    TYPE(142, CStCbossstone4),
+    TYPE(143, CStOrangepillar),
+    TYPE(144, CStCoral),
+    TYPE(145, CStCoral2),
+    TYPE(146, CStBigcoral),
+    TYPE(278, C3stProblem),
+    TYPE(301, CStCanemonhole1L),
+    TYPE(302, CStCanemonhole1R),
+    TYPE(303, CStCanemonhole2),
+    // items
+    PLACEHOLDER(47, CItembox),
+    PLACEHOLDER(87, C1stBox00),
+    PLACEHOLDER(93, CComCard00),
+    PLACEHOLDER(95, CCom1pplus),
+    PLACEHOLDER(96, CComRedposion),
+    PLACEHOLDER(97, CComBlueposion),
+    PLACEHOLDER(98, CComBlackposion),
+    PLACEHOLDER(152, CGold),
+    PLACEHOLDER(153, CSilver),
+    PLACEHOLDER(154, CHeart1),
+    PLACEHOLDER(156, CHeart2),
+    PLACEHOLDER(158, CMagicscroll),
+    PLACEHOLDER(159, CAngelitem),
+    // traps
+    PLACEHOLDER(85, C1stTrap00),
+    PLACEHOLDER(88, C1stRollingstone),
+    PLACEHOLDER(92, CComFiretrap),
+    PLACEHOLDER(101, CComBall),
+    PLACEHOLDER(102, CComWormside),
+    PLACEHOLDER(250, CWallarchL),
+    PLACEHOLDER(251, CWallarchR),
+    PLACEHOLDER(252, CWallarchU),
+    PLACEHOLDER(253, CWallarchD),
+    PLACEHOLDER(261, CBadcactus),
+    PLACEHOLDER(265, CFiretrapL),
+    PLACEHOLDER(266, CFiretrapR),
+    PLACEHOLDER(268, CHolystone1),
+    PLACEHOLDER(269, CHolystone2),
+    PLACEHOLDER(270, CHolystone3),
+    PLACEHOLDER(271, CSignallamp),
+    // mechanisms
+    PLACEHOLDER(94, CComJump00),
+    PLACEHOLDER(108, CComJumpL),
+    PLACEHOLDER(109, CComJumpR),
+    PLACEHOLDER(256, CQuiz),
+    PLACEHOLDER(257, CSwitch),
+    PLACEHOLDER(259, CJail),
+    PLACEHOLDER(260, CBullet),
+    PLACEHOLDER(264, CDoor),
+    // platforms
+    PLACEHOLDER(77, CStepstone4),
+    PLACEHOLDER(99, CComMovingcarpet),
+    PLACEHOLDER(100, CComMovingcarpet2),
+    PLACEHOLDER(112, CX2smokestone),
+    PLACEHOLDER(117, CX2movingstone),
+    PLACEHOLDER(129, CX4movingstone),
+    PLACEHOLDER(130, CFirebird),
+    PLACEHOLDER(133, CX5smokestone),
+    PLACEHOLDER(272, CBeltLLeft),
+    PLACEHOLDER(273, CBeltLCenter),
+    PLACEHOLDER(274, CBeltLRight),
+    PLACEHOLDER(275, CBeltRLeft),
+    PLACEHOLDER(276, CBeltRCenter),
+    PLACEHOLDER(277, CBeltRRight),
+    // scenery
+    PLACEHOLDER(69, CFlameRight),
+    PLACEHOLDER(70, CFlameLeft),
+    PLACEHOLDER(71, CFlameFront),
+    PLACEHOLDER(116, CX2goo),
+    PLACEHOLDER(119, CX3duneL1),
+    PLACEHOLDER(120, CX3duneL2),
+    PLACEHOLDER(121, CX3duneR1),
+    PLACEHOLDER(122, CX3duneR2),
+    PLACEHOLDER(124, CX3bone),
+    PLACEHOLDER(127, CX4anitree),
+    PLACEHOLDER(138, CXStoneani),
+    PLACEHOLDER(148, CX8waves),
+    PLACEHOLDER(267, CFireflame),
+    // crushers
+    PLACEHOLDER(90, C1stGate),
+    PLACEHOLDER(262, CDowntrap),
+    PLACEHOLDER(263, CGate2),
+};
+
+#undef TYPE
+#undef PLACEHOLDER
+
+// The place of each type id's entry in kTypeTable, -1 for none.
+constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> BuildEntrySlots() {
+    std::array<std::int16_t, TYPE_ID_MAX + 1> slots{};
+    for (std::int16_t& s : slots) s = -1;
+    for (std::size_t i = 0; i < std::size(kTypeTable); ++i) {
+        const int id = kTypeTable[i].id;
+        if (id < 1 || id > TYPE_ID_MAX) throw "an entry's type id is outside 1..304";
+        if (slots[static_cast<std::size_t>(id)] >= 0) throw "a type id has two entries";
+        if (typerows::SlotOf(id) < 0) throw "an entry has no row";
+        slots[static_cast<std::size_t>(id)] = static_cast<std::int16_t>(i);
+    }
+    return slots;
+}
+
+constexpr std::array<std::int16_t, TYPE_ID_MAX + 1> kEntrySlots = BuildEntrySlots();
+
+// A placeholder's type object: the plain base of its family with its row.
+CKZCharacter* MakeBase(const TypeRow& row) {
+    switch (row.base) {
+        case TypeBase::Floating: return new CFloatingCharacter(row);
+        case TypeBase::Ground: return new CGroundCharacter(row);
+        case TypeBase::Prop: return new CPropCharacter(row);
+        case TypeBase::Hero: return new CHeroCharacter(row);
+        case TypeBase::Boss: return new CBossCharacter(row);
+    }
+    return nullptr;
+}
+
+constexpr std::uint16_t kEnemyBaseSpawns[] = {161, 169, 155};  // hit spark, stun marks
+
+}  // namespace
+
+std::span<const TypeEntry> GameTypeEntries() { return kTypeTable; }
+
+const TypeEntry* GameTypeEntry(int typeId) {
+    const int slot = typeId >= 1 && typeId <= TYPE_ID_MAX ? kEntrySlots[static_cast<std::size_t>(typeId)] : -1;
+    return slot < 0 ? nullptr : &kTypeTable[slot];
+}
+
+CKZCharacter* CreateGameCharacter(int typeId) {
+    const TypeEntry* entry = GameTypeEntry(typeId);
+    if (!entry) return nullptr;
+    return entry->make ? entry->make() : MakeBase(*RowOf(typeId));
+}
+
+std::span<const std::uint16_t> BaseSpawns(TypeBase base) {
+    if (base == TypeBase::Ground || base == TypeBase::Boss) return kEnemyBaseSpawns;
+    return {};
+}
+
+std::vector<std::uint32_t> SpawnsOf(std::uint32_t typeId) {
+    std::vector<std::uint32_t> spawns;
+    const int id = typeId <= TYPE_ID_MAX ? static_cast<int>(typeId) : 0;
+    const TypeRow* row = GameTypeEntry(id) ? RowOf(id) : nullptr;
+    if (!row) return spawns;
+    for (std::uint16_t id : row->spawns) spawns.push_back(id);
+    for (std::uint16_t id : BaseSpawns(row->base)) spawns.push_back(id);
+    return spawns;
+}

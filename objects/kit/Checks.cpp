@@ -1,0 +1,43 @@
+#include "objects/kit/Checks.h"
+
+#include "stage/object/CKZObject.h"
+#include "stage/world/CKZStage.h"
+
+namespace kit {
+
+bool Landed(const CKZObject* o) { return o->m_byTileBits == CONTACT_GROUND; }
+
+void Die(CKZObject* o) {
+    o->SetAction(ACTION_DEATH);
+    o->m_nHSpeed = 0;
+    o->m_nVSpeed = 0;
+}
+
+void Kill(CKZObject* o) {
+    Die(o);
+    o->m_nHP = -1;
+}
+
+void ZeroHpToDying(CKZObject* o) {
+    if (o->m_nHP == 0) o->m_nHP = -1;
+}
+
+bool OffScreen(const CKZObject* o, const ScreenArea& area) {
+    return o->m_nScreenX < area.left || o->m_nScreenX > area.right || o->m_nScreenY < area.top ||
+           o->m_nScreenY > area.bottom;
+}
+
+bool OffScreenAhead(const CKZObject* o, int right) {
+    return (o->m_byFacing == FACING_LEFT && o->m_nScreenX < 0) ||
+           (o->m_byFacing == FACING_RIGHT && o->m_nScreenX >= right);
+}
+
+bool RemoveAtFrame(CKZObject* o, int frame) {
+    if (o->m_nFrame < frame || !o->m_pStage) return false;
+    o->m_pStage->RemoveObject(o);
+    return true;
+}
+
+bool ClockPassed(DWORD now, DWORD since, DWORD ms) { return static_cast<DWORD>(now - since) >= ms; }
+
+}  // namespace kit
