@@ -280,12 +280,13 @@ protected:
         else if (options.animate)
             AnimateStep();
     }
-    // What drawing does to the objects, without the pictures: each list from its last object to
-    // its first, the game list once per draw order.
+    // What drawing does to the objects, and their pictures alone drawn: each list from its last
+    // object to its first, the game list once per draw order, every object in view animated and drawn.
     void AnimateStep() {
-        for (int list : {MAP_BACKGROUND, MAP_BACK}) stage->ShowObjects(list, -1, nullptr);
-        for (int order = 0; order < 5; ++order) stage->ShowObjects(MAP_GAME, order, nullptr);
-        for (int list : {MAP_FRONT, MAP_WATER}) stage->ShowObjects(list, -1, nullptr);
+        CKZSurface* dest = stage->m_pBackSurface;
+        for (int list : {MAP_BACKGROUND, MAP_BACK}) stage->ShowObjects(list, -1, dest);
+        for (int order = 0; order < 5; ++order) stage->ShowObjects(MAP_GAME, order, dest);
+        for (int list : {MAP_FRONT, MAP_WATER}) stage->ShowObjects(list, -1, dest);
     }
 
     // ---- the players' keys
