@@ -109,7 +109,7 @@ struct PartSpec {
 // What a harness step does after CKZStage::Update.
 struct StepOptions {
     bool animate = false;  // the animate step of every object in view, in drawing order
-    bool render = false;   // CKZStage::Render where the stage has it (else the animate step)
+    bool render = false;   // CKZStage::Render
 };
 
 class StageHarness : public GameWindow {
@@ -278,31 +278,17 @@ protected:
         platform::test::AdvanceClock(milliseconds);
         stage->Update();
         if (options.render)
-            RenderOrAnimate(*stage);
+            stage->Render();
         else if (options.animate)
             AnimateStep();
     }
-    // What drawing does to the objects: each list from its last object to its first, the game
-    // list once per draw order, every object in view animated and drawn.
+    // What drawing does to the objects, and their pictures alone drawn: each list from its last
+    // object to its first, the game list once per draw order, every object in view animated and drawn.
     void AnimateStep() {
-        auto walk = [&](int list, int order) {
-            for (DWORD i = stage->CountList(list); i-- > 0;) {
-                CKZObject* o = stage->GetListObject(list, i);
-                if (o->m_bInView && (order < 0 || o->m_nDrawOrder == order)) o->ShowUnit(0);
-            }
-        };
-        walk(MAP_BACKGROUND, -1);
-        walk(MAP_BACK, -1);
-        for (int order = 0; order < 5; ++order) walk(MAP_GAME, order);
-        walk(MAP_FRONT, -1);
-        walk(MAP_WATER, -1);
-    }
-    template <class Stage>
-    void RenderOrAnimate(Stage& s) {
-        if constexpr (requires { s.Render(); })
-            s.Render();
-        else
-            AnimateStep();
+        CKZSurface* dest = stage->m_pBackSurface;
+        for (int list : {MAP_BACKGROUND, MAP_BACK}) stage->ShowObjects(list, -1, dest);
+        for (int order = 0; order < 5; ++order) stage->ShowObjects(MAP_GAME, order, dest);
+        for (int list : {MAP_FRONT, MAP_WATER}) stage->ShowObjects(list, -1, dest);
     }
 
     // ---- the players' keys
