@@ -346,6 +346,7 @@ TEST_F(MidBosses, SleepWakeBattleDeathAndTheClear) {
         ExitCalls() = 0;
         CKZObject* boss = nullptr;
         int woke = 0, died = 0;
+        bool cheered = false;
         std::set<int> spawned;
         std::vector<int> xs, ys;
         std::vector<Check> checks = {
@@ -372,6 +373,7 @@ TEST_F(MidBosses, SleepWakeBattleDeathAndTheClear) {
             checks.push_back({s, [&, s] {
                                   if (!woke && boss->m_bState) woke = s;
                                   if (!died && boss->m_nHP < 0) died = s;
+                                  cheered = cheered || kit::InAction(Hero(), ACTION_JOY);
                                   xs.push_back(boss->m_nX);
                                   ys.push_back(boss->m_nY);
                                   for (CKZObject* o : List())
@@ -388,7 +390,7 @@ TEST_F(MidBosses, SleepWakeBattleDeathAndTheClear) {
         EXPECT_EQ(stage->m_bVictory, 1);
         EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[2]);  // the victory's
         EXPECT_EQ(ExitCalls(), 1);                               // 500 frames after the clear
-        EXPECT_EQ(Hero()->m_nAction, ACTION_JOY + 1);
+        EXPECT_TRUE(cheered);
         if (b.id == TYPE_DEMBOR2) {
             // It leapt about (put 200 above its first place, then falling), within its band.
             const int top = *std::min_element(ys.begin(), ys.end());

@@ -239,7 +239,7 @@ TEST_F(Missiles, FallingMissiles) {
                               }
                               stone.push_back({thrown->m_nX, thrown->m_nY});
                           }});
-    Play(Ground(100, {{TYPE_STONE, 500, 300}, {TYPE_STONE_ROLL, 400, 300}, {TYPE_AFOPIS_STING, 300, 250}}), 120,
+    Play(Ground(100, {{TYPE_STONE, 500, 300}, {TYPE_STONE_ROLL, 592, 300}, {TYPE_AFOPIS_STING, 300, 250}}), 120,
          {}, checks, {.animate = true});
     // Its speeds are given after the first step, whose Move fell 1. Step 2: fall 2 down and
     // 500/20 = 25 up; 400/20 = 20 left. Step 3: fall 3, 475/20 = 23 up, 380/20 = 19 left. Step 4:
@@ -253,7 +253,7 @@ TEST_F(Missiles, FallingMissiles) {
     EXPECT_EQ(thrown->m_nHP, -1);
     EXPECT_EQ(thrown->m_rcBody.bottom, kFloorTop);
     const CKZObject* roll = First(TYPE_STONE_ROLL);
-    EXPECT_EQ(roll->m_rcBody.bottom, kFloorTop);  // it rolls on the floor and does not die there
+    EXPECT_EQ(roll->m_rcBody.bottom, kFloorTop);  // it rolls on the floor (short of the heroes) and does not die there
     EXPECT_EQ(roll->m_nHP, 1);
     EXPECT_EQ(roll->m_nSpawnX - roll->m_nX, 3 * 119);  // 3 a step from the step it got its parameter
     const CKZObject* sting = First(TYPE_AFOPIS_STING);

@@ -17,12 +17,15 @@ protected:
     static constexpr int kFloorTop = 448;    // the landing floor's top
     static constexpr int kHeroY = kFloorTop - 64;  // a probe hero's y standing on it (it does not fall)
 
-    // Probe heroes for players 1 and 2; hero 1 notes the types it reacts to.
+    // Probe heroes for players 1 and 2 that stay where they are put (no fall, no knock-back);
+    // hero 1 notes the types it reacts to.
     void WatchHeroes() {
-        ProbeHero(1).onProcess = [this](CKZObject* self, CKZObject* other, CKZStage*) {
+        ProbeSpec& hero = ProbeHero(1);
+        hero.onProcess = [this](CKZObject* self, CKZObject* other, CKZStage*) {
             if (other != self) reactedTo.push_back(other->m_nTypeId);
         };
-        ProbeHero(2);
+        hero.onMove = [](CKZObject*, CKZStage*) {};
+        ProbeHero(2).onMove = [](CKZObject*, CKZStage*) {};
     }
 
     // The part: the floor, hero 1 (and the other heroes) standing at `heroX`, and `placed`.
