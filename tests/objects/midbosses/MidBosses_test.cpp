@@ -271,6 +271,37 @@ TEST_F(MidBosses, ItsDeath) {
     }
 }
 
+// With no hero in the part at all a mid-boss has no target: it sleeps on, and awake it strikes
+// without looking at a target's action (CDembor2's SP Attack answers a striking target).
+TEST_F(MidBosses, NoHeroesAtAll) {
+    LoadPart();
+    CKZObject* h1 = stage->m_pHero1;
+    CKZObject* h2 = stage->m_pHero2;
+    for (const Boss& b : kBosses) {
+        SCOPED_TRACE(b.id);
+        CKZObject* caller = Fresh(b.id);  // another object's call
+        CKZObject* asleep = Sleeper(b.id, 100);
+        stage->m_pHero1 = stage->m_pHero2 = nullptr;
+        Lay(asleep, caller, kApart);
+        Call(asleep, caller);
+        EXPECT_EQ(asleep->m_pTargetHero, nullptr);
+        EXPECT_EQ(asleep->m_bState, 0);
+        stage->m_pHero1 = h1;
+        stage->m_pHero2 = h2;
+        CKZObject* awake = Awake(b.id, 100);
+        awake->m_pTargetHero = nullptr;
+        awake->m_nAction = ACTION_MOVE;
+        stage->m_pHero1 = stage->m_pHero2 = nullptr;
+        caller->m_nScreenX = awake->m_nScreenX - 100;
+        caller->m_nAction = ACTION_ATTACK;
+        Lay(awake, caller, kApart);
+        Call(awake, caller);
+        EXPECT_EQ(awake->m_nAction, ACTION_ATTACK);
+        stage->m_pHero1 = h1;
+        stage->m_pHero2 = h2;
+    }
+}
+
 // A blow of the camera wakes a sleeping mid-boss (its Damaged action).
 TEST_F(MidBosses, DamagedAwake) {
     LoadPart();
