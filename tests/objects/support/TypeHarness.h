@@ -288,14 +288,16 @@ protected:
         std::function<void()> check;
     };
     // Loads the part, then runs `steps` world steps, holding the keys from their step on and
-    // running each check after its step.
-    void Play(const PartSpec& part, int steps, const std::vector<Keys>& keys, const std::vector<Check>& checks) {
+    // running each check after its step; `options` say what follows each step (animation for
+    // objects whose behaviour follows their frames).
+    void Play(const PartSpec& part, int steps, const std::vector<Keys>& keys, const std::vector<Check>& checks,
+              StepOptions options = {}) {
         Load(part);
         if (HasFatalFailure()) return;
         for (int step = 1; step <= steps; ++step) {
             for (const Keys& k : keys)
                 if (k.step == step) Hold(k.player, k.command);
-            Step(1);
+            Step(1, options);
             for (const Check& c : checks)
                 if (c.step == step) {
                     SCOPED_TRACE("after world step " + std::to_string(step));
