@@ -1,16 +1,82 @@
 #include "stage/script/CKZStageTalk.h"
 
+#include "engine/app/KZLog.h"
+#include "stage/script/ScriptPlayer.h"
+#include "stage/script/StageScript.h"
+#include "stage/world/CKZStage.h"
+
+#include <cstdio>
+
+CKZStageTalk::CKZStageTalk() { KZLog("[CKZStageTalk] Constructor.\n"); }
+
+CKZStageTalk::~CKZStageTalk() {
+    Release();
+    m_Period.Restore();
+    KZLog("[CKZStageTalk] Destructor.\n");
+}
+
 int CKZStageTalk::Create(CKZStage* stage) {
     m_pStage = stage;
+    m_Script.Clear();
+    m_Script.m_Services = StageScriptServices(stage);
+    RewindEvents(*this);
+    m_nScene = stage ? stage->m_nStage : 0;
+    m_bPrologue = 0;
+    m_pszFonts = kScriptFonts;
+    m_pnSizes = kDialogueFontSizes;
+    m_pColours = kScriptColours;
+    m_fPeriod = SCRIPT_FRAME_PERIOD;
+    m_bShow = 0;
     return 1;
 }
 
-int CKZStageTalk::LoadFromScriptFile() { return m_bLoaded = 0; }
+int CKZStageTalk::LoadFromScriptFile() {
+    m_Period.Apply(m_fPeriod);
+    // A boss that wakes again hears its dialogue again from the start.
+    RewindEvents(*this);
+    char path[MAX_PATH];
+    std::snprintf(path, sizeof path, "Data\\stage%d\\stage%d.sce", m_nScene, m_nScene);
+    if (!m_Script.Load(path, kSceneScriptRules)) return 0;
+    m_bLoaded = 1;
+    return 1;
+}
 
-int CKZStageTalk::Update() { return m_bLoaded; }
+int CKZStageTalk::Update() {
+    if (!m_bLoaded) {
+        m_Period.Restore();
+        return 0;
+    }
+    switch (StepEvent(*this)) {
+        case EventStep::PastTheLast:
+            m_Script.StopMusic();
+            m_Period.Restore();
+            return 0;
+        case EventStep::NotStarted:
+            StartEvent(
+                *this, [this](BYTE hero) { return StageHeroInPlay(m_pStage, hero); },
+                [this](const ScriptEvent& event) { GiveHeroCommands(m_pStage, event.values); });
+            return 1;
+        default:
+            return 1;
+    }
+}
 
-void CKZStageTalk::Render() {}
+void CKZStageTalk::Render() {
+    if (!m_bLoaded || !m_pStage) return;
+    const ScriptEvent& event = m_Script.Event(m_nEventIndex);
+    m_bShow = event.values.bHeroCondition == 0 || StageHeroInPlay(m_pStage, event.values.bHeroCondition);
+    if (!m_bShow) ++m_nEventIndex;
+    DrawEventPictures(event, m_pStage->m_pBackSurface, m_bShow != 0);
+}
 
-void CKZStageTalk::OnKeyDown(HWND, UINT, WPARAM, LPARAM) {}
+void CKZStageTalk::OnKeyDown(HWND, UINT msg, WPARAM wParam, LPARAM) {
+    const WORD key = LOWORD(wParam);
+    if (msg != WM_KEYDOWN || (key != VK_RETURN && key != VK_SPACE)) return;
+    SkipEvent(*this, false);
+}
 
-void CKZStageTalk::Release() { m_bLoaded = 0; }
+void CKZStageTalk::Release() {
+    m_Period.Restore();
+    m_bLoaded = 0;
+    m_Script.Clear();
+}

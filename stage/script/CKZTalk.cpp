@@ -8,6 +8,7 @@
 #include "engine/display/CKZDisplay.h"
 #include "engine/display/CKZSurface.h"
 #include "platform/Win32.h"
+#include "stage/script/ScriptPlayer.h"
 
 #include <cstdio>
 
@@ -15,8 +16,6 @@ namespace {
 
 // The back buffer is cleared with this raw pixel value, whatever its format.
 constexpr DWORD kBackground = 0x646464;
-// A second picture this tall is the words' box: drawn even for an event whose hero is absent.
-constexpr int kTextBoxHeight = 160;
 
 }  // namespace
 
@@ -39,16 +38,12 @@ int CKZTalk::Create(CKZEngine* engine, int sceneNumber, BYTE prologue) {
     }
     // Loading pictures and sounds takes a while: the scene's music is fed in between.
     m_Script.m_Services.bRefillWhileLoading = true;
-    m_nEventIndex = 0;
-    m_dwTicks = 0;
-    m_nState = 0;
+    RewindEvents(*this);
     m_nScene = sceneNumber;
     m_bPrologue = prologue;
     m_pszFonts = kScriptFonts;
     m_pnSizes = kSceneFontSizes;
     m_pColours = kScriptColours;
-    m_dwLastTick = 0;
-    m_bLoaded = 0;
     m_fPeriod = SCRIPT_FRAME_PERIOD;
     m_bShow = 0;
     LoadFromScriptFile();
@@ -58,10 +53,7 @@ int CKZTalk::Create(CKZEngine* engine, int sceneNumber, BYTE prologue) {
 int CKZTalk::LoadFromScriptFile() {
     m_Period.Apply(m_fPeriod);
     // Nothing of an earlier load stays.
-    m_bLoaded = 0;
-    m_nEventIndex = 0;
-    m_dwTicks = 0;
-    m_nState = 0;
+    RewindEvents(*this);
     char path[MAX_PATH];
     std::snprintf(path, sizeof path, m_bPrologue ? "Data\\Scene\\scene%02d_P.sce" : "Data\\Scene\\scene%02d_E.sce",
                   m_nScene);
@@ -83,29 +75,16 @@ bool CKZTalk::HeroInPlay(BYTE hero) const {
 
 int CKZTalk::Update() {
     if (!m_bLoaded) return 0;
-    m_Script.Refill();
-    if (ScriptTick(timeGetTime(), m_dwLastTick)) ++m_dwTicks;
-    if (m_nState == 1) {
-        if (m_dwTicks > m_Script.Event(m_nEventIndex).values.dwDuration) {
-            ++m_nEventIndex;
-            if (m_nEventIndex <= m_Script.EventCount()) {
-                m_nState = 0;
-                return 1;
-            }
+    switch (StepEvent(*this)) {
+        case EventStep::PastTheLast:
             m_Script.StopMusic();
             return 0;
-        }
-        return 1;
+        case EventStep::NotStarted:
+            StartEvent(*this, [this](BYTE hero) { return HeroInPlay(hero); }, [](const ScriptEvent&) {});
+            return 1;
+        default:
+            return 1;
     }
-    const ScriptEvent& event = m_Script.Event(m_nEventIndex);
-    if (event.values.bHeroCondition != 0 && !HeroInPlay(event.values.bHeroCondition)) {
-        ++m_nEventIndex;
-        return 1;
-    }
-    m_dwTicks = 0;
-    m_Script.StartEventMedia(event);
-    m_nState = 1;
-    return 1;
 }
 
 void CKZTalk::Render() {
@@ -117,27 +96,14 @@ void CKZTalk::Render() {
     const ScriptEvent& event = m_Script.Event(m_nEventIndex);
     m_bShow = event.values.bHeroCondition == 0 || HeroInPlay(event.values.bHeroCondition);
     if (!m_bShow) ++m_nEventIndex;
-    for (int k = 0; k < SCRIPT_PICTURES; ++k) {
-        CKZSurface* picture = event.pPicture[k];
-        if (!picture) continue;
-        const bool drawn = k == 0 || m_bShow || (k == 1 && picture->m_nHeight == kTextBoxHeight);
-        if (drawn) picture->BltKey(back, event.values.ptPicture[k].x, event.values.ptPicture[k].y, nullptr);
-    }
+    DrawEventPictures(event, back, m_bShow != 0);
     device->Present(0, 0, g_bShowDemoInfo);
 }
 
 void CKZTalk::OnKeyDown(HWND, UINT msg, WPARAM, LPARAM) {
     // The first event cannot be skipped.
     if (msg != WM_KEYDOWN || m_nEventIndex < 1) return;
-    ++m_nEventIndex;
-    m_nState = 0;
-    m_dwTicks = 0;
-    m_Script.StopVoices();
-    m_Script.StopSounds(true);
-    if (m_nEventIndex > m_Script.EventCount()) {
-        m_Script.StopMusic();
-        m_bLoaded = 0;
-    }
+    SkipEvent(*this, true);
 }
 
 void CKZTalk::Release() {

@@ -14,6 +14,8 @@
 namespace {
 
 const ScriptEvent kNoEvent{};
+// A second picture this tall is the words' box: drawn even for an event whose hero is absent.
+constexpr int kTextBoxHeight = 160;
 
 template <typename P>
 void DeleteAll(std::vector<P*>& table) {
@@ -78,7 +80,17 @@ int LoadedScript::Load(const char* path, const ScriptRules& rules, ScriptSetup* 
     Clear();
     std::vector<unsigned char> bytes;
     if (!path || !platform::ReadWholeFile(path, bytes)) return 0;
-    SceneScriptReader reader(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), rules);
+    const std::string fault =
+        Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), rules, setup);
+    if (!fault.empty()) {
+        KZLog("%s\n", fault.c_str());
+        platform::fatal("%s (%s)", fault.c_str(), path);
+    }
+    return 1;
+}
+
+std::string LoadedScript::Read(std::string_view fileBytes, const ScriptRules& rules, ScriptSetup* setup) {
+    SceneScriptReader reader(fileBytes, rules);
     ScriptCommand command;
     while (reader.Next(command)) {
         if (command.kind == ScriptCommand::SETUP) {
@@ -87,11 +99,22 @@ int LoadedScript::Load(const char* path, const ScriptRules& rules, ScriptSetup* 
         }
         Apply(command);
     }
-    if (!reader.Fault().empty()) {
-        KZLog("%s\n", reader.Fault().c_str());
-        platform::fatal("%s (%s)", reader.Fault().c_str(), path);
+    return reader.Fault();
+}
+
+CKZSurface* LoadedScript::LoadPicture(const std::string& path) const {
+    if (!Exists(path)) return nullptr;
+    auto* picture = new CKZSurface();
+    if (picture->LoadImage(m_Services.pDisplay, path.c_str(), 1) < 0) {
+        delete picture;
+        return nullptr;
     }
-    return 1;
+    picture->SetColorKey(m_Services.pDisplay->ConvertColor(0x00FF00, picture));
+    return picture;
+}
+
+KZSound* LoadedScript::LoadSound(const std::string& path) const {
+    return Exists(path) && SoundCard() ? new KZSound(path.c_str(), m_Services.hWnd, 49) : nullptr;
 }
 
 void LoadedScript::Apply(const ScriptCommand& c) {
@@ -117,20 +140,12 @@ void LoadedScript::Apply(const ScriptCommand& c) {
     case ScriptCommand::LOADSND:
         if (m_Services.bRefillWhileLoading && m_pMusic) m_pMusic->Update();
         if (!Drop(m_pSounds, slot)) return;
-        if (Exists(c.strPath) && SoundCard()) m_pSounds[slot] = new KZSound(c.strPath.c_str(), m_Services.hWnd, 49);
+        m_pSounds[slot] = LoadSound(c.strPath);
         return;
     case ScriptCommand::LOADIMG:
         if (m_Services.bRefillWhileLoading && m_pMusic) m_pMusic->Update();
         if (!Drop(m_pPictures, slot)) return;
-        if (Exists(c.strPath)) {
-            auto* picture = new CKZSurface();
-            if (picture->LoadImage(m_Services.pDisplay, c.strPath.c_str(), 1) < 0) {
-                delete picture;
-            } else {
-                picture->SetColorKey(m_Services.pDisplay->ConvertColor(0x00FF00, picture));
-                m_pPictures[slot] = picture;
-            }
-        }
+        m_pPictures[slot] = LoadPicture(c.strPath);
         return;
     case ScriptCommand::SETUP:
         return;
@@ -192,6 +207,17 @@ void LoadedScript::StopSounds(bool mute) {
         if (!s) continue;
         if (mute) s->SetVolume(0);
         s->Stop();
+    }
+}
+
+void DrawEventPictures(const ScriptEvent& event, CKZSurface* dest, bool show, int firstShift) {
+    if (!dest) return;
+    for (int k = 0; k < SCRIPT_PICTURES; ++k) {
+        CKZSurface* picture = event.pPicture[k];
+        if (!picture) continue;
+        const bool drawn = k == 0 || show || (k == 1 && picture->m_nHeight == kTextBoxHeight);
+        const POINT at = event.values.ptPicture[k];
+        if (drawn) picture->BltKey(dest, k == 0 ? at.x + firstShift : at.x, at.y, nullptr);
     }
 }
 

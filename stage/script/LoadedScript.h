@@ -61,6 +61,9 @@ public:
     // cannot be read; 1 when it was read. A bad value ends the program with its line. The
     // quiz's "*SETUP" values go to `setup` when given.
     int Load(const char* path, const ScriptRules& rules, ScriptSetup* setup = nullptr);
+    // Carries out the commands of a script's bytes up to its end or its first bad value; the
+    // line that names that value, or empty. Nothing is cleared first.
+    std::string Read(std::string_view fileBytes, const ScriptRules& rules, ScriptSetup* setup = nullptr);
     // Carries out one command: a file loaded into its table, or an event record filled.
     void Apply(const ScriptCommand& command);
 
@@ -78,6 +81,12 @@ public:
     // Stops every sound; `mute` first turns their volume to 0.
     void StopSounds(bool mute);
 
+    // A picture of the script's display device with pure green as its colour key, or null
+    // when the file is missing or cannot be decoded.
+    CKZSurface* LoadPicture(const std::string& path) const;
+    // An effect sound, or null when the file is missing or there is no sound card.
+    KZSound* LoadSound(const std::string& path) const;
+
     ScriptServices m_Services;
     int m_nTableSize;
     OggStreamPlayer* m_pMusic = nullptr;
@@ -94,6 +103,11 @@ private:
     template <typename P>
     bool Drop(std::vector<P*>& table, std::size_t slot);
 };
+
+// Draws an event's pictures with the colour key at their positions: the first always, the
+// second also when it is a words' box (160 pixels tall), and every one when `show` is set.
+// `firstShift` moves the first picture sideways.
+void DrawEventPictures(const ScriptEvent& event, CKZSurface* dest, bool show, int firstShift = 0);
 
 // The frame period a player puts in place while its script is loaded, and the one it puts
 // back. Saved once: loading again while the script's period is in place keeps the first.

@@ -6,6 +6,7 @@
 #include "engine/display/CKZSurface.h"
 #include "engine/sound/CKZSoundResource.h"
 #include "engine/sound/OggStreamPlayer.h"
+#include "stage/hud/CKZStageInterface.h"
 #include "stage/map/CKZMap.h"
 #include "stage/map/CKZScrollImage.h"
 #include "stage/object/CKZCharacter.h"
@@ -13,11 +14,6 @@
 #include "stage/script/CKZQuiz.h"
 #include "stage/script/CKZStageTalk.h"
 #include "stage/world/CKZCamera.h"
-
-#if __has_include("stage/hud/CKZStageInterface.h")
-#include "stage/hud/CKZStageInterface.h"
-#define KZ_STAGE_HUD 1
-#endif
 
 CKZStage::CKZStage() {
     KZLog("[CKZStage] Constructor.\n");
@@ -39,9 +35,7 @@ CKZStage::~CKZStage() {
     m_pCurrentMusic = nullptr;
     delete m_pCamera;
     m_pCamera = nullptr;
-#ifdef KZ_STAGE_HUD
     delete m_pInterface;
-#endif
     m_pInterface = nullptr;
     for (CKZScrollImage*& layer : m_pExtraLayer) {
         delete layer;

@@ -136,7 +136,8 @@ public:
     // The drawing of Render into the back surface, without the copy to the device and the present.
     void DrawFrame();
     // Animates and draws the in-view objects of one list from its last index down to 0, only
-    // those of `drawOrder` (-1: all). A null `dest` animates without drawing.
+    // those of `drawOrder` (-1: all). A null `dest` makes every change drawing makes (animation,
+    // removals, a hero's blink) without putting a picture down.
     void ShowObjects(int target, int drawOrder, CKZSurface* dest);
 
     // ---- window messages and the in-game menu

@@ -12,6 +12,7 @@
 #include "engine/sound/CKZSoundResource.h"
 #include "engine/sound/OggStreamPlayer.h"
 #include "platform/Platform.h"
+#include "stage/hud/CKZStageInterface.h"
 #include "stage/map/CKZMap.h"
 #include "stage/map/CKZScrollImage.h"
 #include "stage/map/CKZTileMap.h"
@@ -20,11 +21,6 @@
 #include "stage/world/CKZCamera.h"
 #include "stage/world/CKZStage.h"
 #include "stage/world/StageFiles.h"
-
-#if __has_include("stage/hud/CKZStageInterface.h")
-#include "stage/hud/CKZStageInterface.h"
-#define KZ_STAGE_HUD 1
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -150,10 +146,8 @@ void CKZStage::LoadBGM() {
 void CKZStage::InitStage() {
     m_pCamera = new CKZCamera(this);
     m_pCamera->Init(this);
-#ifdef KZ_STAGE_HUD
     m_pInterface = new CKZStageInterface(m_pDevice, m_pBackSurface, m_pEngine, this);
     m_pInterface->LoadResources();
-#endif
     m_rcWorld = RECT{0, 0, m_pMap->GetPixelWidth(MAP_GAME), m_pMap->GetPixelHeight(MAP_GAME)};
     m_pMap->GetViewRects(&m_rcView[LIST_BG], &m_rcView[LIST_BACK], &m_rcView[LIST_GAME], &m_rcView[LIST_FRONT],
                          &m_rcView[LIST_WATER]);

@@ -25,7 +25,7 @@ void CKZStage::ShowObjects(int target, int drawOrder, CKZSurface* dest) {
         if (!object || !object->m_bInView) continue;
         if (drawOrder >= 0 && object->m_nDrawOrder != drawOrder) continue;
         object->AnimateUnit(0);
-        if (dest) object->DrawUnit(dest);
+        object->DrawUnit(dest);
     }
 }
 

@@ -92,4 +92,19 @@ std::string SceneScriptWriter::Cp949() const {
     return Write(ScriptFormat{}, out, error) ? out : std::string();
 }
 
+std::string StageDialoguePath(int part) { return Format("Data\\Stage%d\\stage%d.sce", part, part); }
+
+std::string QuizFilePath(int question) { return Format("Data\\Random\\Data%02d.qz", question); }
+
+SceneScriptWriter QuizScript(const QuizQuestion& q) {
+    SceneScriptWriter w;
+    if (!q.music.empty()) w.LoadBgm(q.music);
+    for (const auto& [id, path] : q.voices) w.LoadTalk(id, path);
+    for (const auto& [id, path] : q.sounds) w.LoadSnd(id, path);
+    for (const auto& [id, path] : q.pictures) w.LoadImg(id, path);
+    w.Setup(q.answer);
+    for (const ScriptEventBlock& e : q.events) w.Event(e);
+    return w;
+}
+
 }  // namespace datawriter

@@ -1,9 +1,10 @@
-// Scene scripts (".sce") and quiz files (".qz"): every command, event blocks, and broken
-// variants for tests. Texts are given as UTF-8 and written in CP949 as the game's files are
-// (or left in UTF-8, which the game reads too).
+// Scene scripts and stage dialogues (".sce") and quiz files (".qz"): every command, event
+// blocks, and broken variants for tests. Texts are given as UTF-8 and written in CP949 as the
+// game's files are (or left in UTF-8, which the game reads too).
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace datawriter {
@@ -69,5 +70,25 @@ private:
     };
     std::vector<Text> lines_;
 };
+
+// Where the game reads them (Windows paths).
+// Data\StageN\stageN.sce: the boss dialogue of stage part N, in the part's own folder (the
+// game names it "Data\stageN\..."; names match whatever their case).
+std::string StageDialoguePath(int part);
+std::string QuizFilePath(int question);   // Data\Random\DataNN.qz: question 0..59
+
+// A quiz question: its music, voices, sounds and pictures (ids 1..10 in a well-made file),
+// its correct answer, and the events that put the question.
+struct QuizQuestion {
+    std::string music;                                     // empty: none
+    std::vector<std::pair<int, std::string>> voices;       // id, Ogg Vorbis file
+    std::vector<std::pair<int, std::string>> sounds;       // id, wave file
+    std::vector<std::pair<int, std::string>> pictures;     // id, picture file
+    int answer = 1;                                        // "*SETUP": non-zero O, 0 X
+    std::vector<ScriptEventBlock> events;                  // numbered 1..10 in a well-made file
+};
+// The question as a script, in the order the game's quiz files keep: the loads, "*SETUP",
+// the events. More lines can be added to it.
+SceneScriptWriter QuizScript(const QuizQuestion& question);
 
 }  // namespace datawriter

@@ -24,7 +24,7 @@ protected:
         engine.m_pData = new CKZData();
         stage.m_pEngine = &engine;
     }
-    void Setup(int players, const HeroSpec& a, const HeroSpec& b) {
+    void PlaceHeroes(int players, const HeroSpec& a, const HeroSpec& b) {
         engine.m_pData->m_GameRecord.nPlayers = players;
         const HeroSpec* specs[2] = {&a, &b};
         CKZObject* heroes[2] = {&hero1, &hero2};
@@ -78,7 +78,7 @@ TEST_F(Targets, SelectTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Setup(c.players, c.h1, c.h2);
+        PlaceHeroes(c.players, c.h1, c.h2);
         CKZObject o;
         o.m_pStage = &stage;
         o.m_nX = 100;
@@ -115,7 +115,7 @@ TEST_F(Targets, SelectTargetByHeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Setup(c.players, c.h1, c.h2);
+        PlaceHeroes(c.players, c.h1, c.h2);
         CKZObject o;
         o.m_pStage = &stage;
         o.m_nY = 100;

@@ -221,4 +221,29 @@ TEST(SceneScript, WordsStayInsideThePathBuffer) {
     EXPECT_EQ(commands[1].strPath, "b.bmp");
 }
 
+TEST(SceneScript, AQuizQuestionKeepsItsLoadsItsAnswerAndItsEventsInOrder) {
+    datawriter::QuizQuestion q;
+    q.music = "Data\\Random\\q.ogg";
+    q.voices = {{1, "Data\\Random\\v.ogg"}};
+    q.sounds = {{10, "Data\\Random\\s.wav"}};
+    q.pictures = {{2, "Data\\Random\\문제.bmp"}, {11, "Data\\Random\\skipped.bmp"}};
+    q.answer = 0;
+    q.events.resize(2);
+    q.events[1].number = 10;
+    q.events[1].text = "정답은 X";
+    const auto commands = ReadAll(datawriter::QuizScript(q).Cp949(), kQuizScriptRules);
+    const ScriptCommand::Kind kinds[] = {ScriptCommand::LOADBGM, ScriptCommand::LOADTALK, ScriptCommand::LOADSND,
+                                         ScriptCommand::LOADIMG, ScriptCommand::SETUP,    ScriptCommand::EVENT,
+                                         ScriptCommand::EVENT};
+    ASSERT_EQ(commands.size(), std::size(kinds));  // picture id 11 is past the quiz's tables
+    for (std::size_t i = 0; i < commands.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
+    EXPECT_EQ(commands[2].nId, 10);
+    EXPECT_EQ(commands[3].strPath, "Data\\Random\\문제.bmp");
+    EXPECT_EQ(commands[4].setup.nAnswer, 0);
+    EXPECT_EQ(commands[6].event.nNumber, 10);
+    EXPECT_EQ(commands[6].event.strText, "정답은 X");
+    EXPECT_EQ(datawriter::QuizFilePath(7), "Data\\Random\\Data07.qz");
+    EXPECT_EQ(datawriter::StageDialoguePath(12), "Data\\Stage12\\stage12.sce");
+}
+
 }  // namespace

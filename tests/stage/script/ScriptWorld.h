@@ -13,6 +13,7 @@
 #include "tests/engine/display/DisplaySupport.h"
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
+#include "tests/support/Patterns.h"
 #include "tools/datawriter/Pictures.h"
 #include "tools/datawriter/SceneScripts.h"
 #include "tools/datawriter/SoundFiles.h"
@@ -108,15 +109,5 @@ protected:
     HWND hwnd = nullptr;
     std::unique_ptr<CKZEngine> engine;
 };
-
-// A pattern matching `text` as it stands.
-inline std::string Literally(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 }  // namespace kztest

@@ -101,6 +101,7 @@ struct PartSpec {
     std::vector<std::pair<int, std::string>> sounds;          // the sound list
     std::optional<datawriter::ExtraLayers> extraLayers;       // "LAYER.add"
     std::map<std::string, datawriter::Picture> pictures;      // its pictures by path
+    std::map<std::string, std::string> files;                 // any other file by path (scripts, waves)
     std::array<bool, datawriter::kMusicTracks> music = {};    // write a short track for these
     std::optional<datawriter::Recording> replay;              // record\StageN.rec
 };
@@ -108,7 +109,7 @@ struct PartSpec {
 // What a harness step does after CKZStage::Update.
 struct StepOptions {
     bool animate = false;  // the animate step of every object in view, in drawing order
-    bool render = false;   // CKZStage::Render where the stage has it (else the animate step)
+    bool render = false;   // CKZStage::Render
 };
 
 class StageHarness : public GameWindow {
@@ -245,6 +246,7 @@ protected:
         out.sounds = part.sounds;
         out.extraLayers = part.extraLayers;
         out.pictures = part.pictures;
+    out.files = part.files;
         for (int t = 0; t < datawriter::kMusicTracks; ++t)
             if (part.music[static_cast<std::size_t>(t)]) out.music[static_cast<std::size_t>(t)] = Music();
         out.replay = part.replay;
@@ -276,31 +278,17 @@ protected:
         platform::test::AdvanceClock(milliseconds);
         stage->Update();
         if (options.render)
-            RenderOrAnimate(*stage);
+            stage->Render();
         else if (options.animate)
             AnimateStep();
     }
-    // What drawing does to the objects: each list from its last object to its first, the game
-    // list once per draw order, every object in view animated and drawn.
+    // What drawing does to the objects, and their pictures alone drawn: each list from its last
+    // object to its first, the game list once per draw order, every object in view animated and drawn.
     void AnimateStep() {
-        auto walk = [&](int list, int order) {
-            for (DWORD i = stage->CountList(list); i-- > 0;) {
-                CKZObject* o = stage->GetListObject(list, i);
-                if (o->m_bInView && (order < 0 || o->m_nDrawOrder == order)) o->ShowUnit(0);
-            }
-        };
-        walk(MAP_BACKGROUND, -1);
-        walk(MAP_BACK, -1);
-        for (int order = 0; order < 5; ++order) walk(MAP_GAME, order);
-        walk(MAP_FRONT, -1);
-        walk(MAP_WATER, -1);
-    }
-    template <class Stage>
-    void RenderOrAnimate(Stage& s) {
-        if constexpr (requires { s.Render(); })
-            s.Render();
-        else
-            AnimateStep();
+        CKZSurface* dest = stage->m_pBackSurface;
+        for (int list : {MAP_BACKGROUND, MAP_BACK}) stage->ShowObjects(list, -1, dest);
+        for (int order = 0; order < 5; ++order) stage->ShowObjects(MAP_GAME, order, dest);
+        for (int list : {MAP_FRONT, MAP_WATER}) stage->ShowObjects(list, -1, dest);
     }
 
     // ---- the players' keys

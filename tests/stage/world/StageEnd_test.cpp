@@ -2,9 +2,11 @@
 // the victory, each guarded as the game guards it.
 #include "engine/input/CKZDirectInput.h"
 #include "engine/sound/OggStreamPlayer.h"
+#include "stage/script/CKZQuiz.h"
 #include "tests/stage/support/StageHarness.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,29 +51,36 @@ TEST_F(StageEnd, EndingAPartStopsTheMusicLiftsEveryKeyAndCallsTheExitOnce) {
 TEST_F(StageEnd, TheBossBattleAndTheQuizSwitchTheMusic) {
     struct Event {
         const char* name;
-        void (CKZStage::*call)();  // null: one world step
+        std::function<void()> call;
         std::string playing;
         int talk, quiz, victory, clear;
     };
+    const auto call = [this](void (CKZStage::*service)()) { return [this, service] { (stage.get()->*service)(); }; };
+    const auto step = [this] { Step(); };
+    // A quiz ends 61 world steps after its answer.
+    const auto answer = [this] {
+        stage->OnMessage(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+        Step(QUIZ_RESULT_STEPS);
+        EXPECT_EQ(stage->m_bQuizMode, 1);
+        Step();
+    };
     const Event events[] = {
-        {"the boss wakes: silence for its dialogue", &CKZStage::BeginBossBattle, "/P", 1, 0, 0, 0},
-        {"it wakes again while it talks", &CKZStage::BeginBossBattle, "/P", 1, 0, 0, 0},
-        {"the dialogue ends: battle music", nullptr, "B/B", 0, 0, 0, 0},
-        {"the boss dies: victory music once", &CKZStage::EndBossBattle, "V/V", 0, 0, 1, 1},
-        {"a quiz starts", &CKZStage::StartQuiz, "V/V", 0, 1, 1, 1},
-        {"and again", &CKZStage::StartQuiz, "V/V", 0, 1, 1, 1},
-        {"the quiz ends: the stage music from its start", nullptr, "PV/P", 0, 0, 1, 1},
-        {"the boss wakes once more: its dialogue again", &CKZStage::BeginBossBattle, "V/P", 1, 0, 1, 1},
-        {"the dialogue ends again", nullptr, "BV/B", 0, 0, 1, 1},
+        {"the boss wakes: silence for its dialogue", call(&CKZStage::BeginBossBattle), "/P", 1, 0, 0, 0},
+        {"it wakes again while it talks", call(&CKZStage::BeginBossBattle), "/P", 1, 0, 0, 0},
+        {"the dialogue ends: battle music", step, "B/B", 0, 0, 0, 0},
+        {"the boss dies: victory music once", call(&CKZStage::EndBossBattle), "V/V", 0, 0, 1, 1},
+        {"a quiz starts", call(&CKZStage::StartQuiz), "V/V", 0, 1, 1, 1},
+        {"and again", call(&CKZStage::StartQuiz), "V/V", 0, 1, 1, 1},
+        {"the quiz waits for its answer", step, "V/V", 0, 1, 1, 1},
+        {"the quiz ends: the stage music from its start", answer, "PV/P", 0, 0, 1, 1},
+        {"the boss wakes once more: its dialogue again", call(&CKZStage::BeginBossBattle), "V/P", 1, 0, 1, 1},
+        {"the dialogue ends again", step, "BV/B", 0, 0, 1, 1},
     };
     Load(Part());
     EXPECT_EQ(Playing(), "P/P");
     for (const Event& e : events) {
         SCOPED_TRACE(e.name);
-        if (e.call)
-            (stage.get()->*e.call)();
-        else
-            Step();
+        e.call();
         EXPECT_EQ(Playing(), e.playing);
         EXPECT_EQ(stage->m_bTalkMode, e.talk);
         EXPECT_EQ(stage->m_bQuizMode, e.quiz);

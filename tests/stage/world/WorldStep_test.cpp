@@ -378,7 +378,9 @@ TEST_F(WorldStep, TheDialogueAndTheQuizStepOnlyTheHeroes) {
         Step();
         // Hero 2 of a one-player game is parked, but present: it is stepped too.
         EXPECT_EQ(log, (std::vector<std::string>{"P " + h1 + " " + h1, "M " + h1, "P " + h2 + " " + h2, "M " + h2}));
-        EXPECT_EQ(stage->m_bTalkMode + stage->m_bQuizMode, 0) << "nothing loaded: over at its first step";
+        // Without its script the dialogue is over at its first step; the quiz waits for its answer.
+        EXPECT_EQ(stage->m_bTalkMode + stage->m_bQuizMode, std::string(mode) == "quiz" ? 1 : 0);
+        stage->m_bQuizMode = 0;
     }
 }
 
