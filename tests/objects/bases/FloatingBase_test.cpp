@@ -48,7 +48,8 @@ TEST_F(FloatingBase, ContactAndDamage) {
     };
     const Row rows[] = {
         // The hazard hurts the hero that reacts, once: the hurt makes it invincible.
-        {"a hero touching the body reacts", kArrow, "BX", 1, 0, Hero, "BX", 5, 7, kBodies, 10, 1, 1, 0, 3, 0, 4, 6, false},
+        {"a hero touching the body reacts", kArrow, "BX", 1, 0, Hero, "BX", 5, 7, kBodies, 10, 1, 1, 0, 3, 0, 4, 6,
+         false},
         {"touching both boxes: two reactions", kArrow, "BA", 1, 0, Hero, "BX", 5, 7, kBodies | kOnAttack, 10,
          2, 1, 0, 3, 0, 4, 6, false},
         {"the attack box alone: one", kArrow, "BA", 1, 0, Hero, "BX", 5, 7, kOnAttack, 10, 1, 1, 0, 3, 0, 4, 6, false},

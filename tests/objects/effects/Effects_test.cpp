@@ -112,7 +112,10 @@ TEST_F(Effects, TheStunMarkLastsWhileItsOwnerIsStunned) {
 
 TEST_F(Effects, TheChargeMarksStayOnTheirHeroWhileItsFlagIsSet) {
     CKZObject* hero = Fresh(1, 600, 200);
-    for (const auto& [type, flag] : {std::pair{211, &ObjectDefaults::m_byFlag3}, std::pair{213, &ObjectDefaults::m_byFlag2}}) {
+    // The ready mark with the ready flag, the full mark with the full-charge flag.
+    const std::pair<int, BYTE ObjectDefaults::*> marks[] = {{211, &ObjectDefaults::m_byFlag3},
+                                                             {213, &ObjectDefaults::m_byFlag2}};
+    for (const auto& [type, flag] : marks) {
         SCOPED_TRACE(type);
         hero->*flag = 1;
         CKZObject* mark = Effect(type, hero);
