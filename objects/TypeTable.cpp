@@ -10,11 +10,14 @@
 #include "objects/bases/CGroundCharacter.h"
 #include "objects/bases/CHeroCharacter.h"
 #include "objects/bases/CPropCharacter.h"
+#include "objects/effects/Effects.h"
+#include "objects/heroes/Heroes.h"
 #include "objects/hidden/Hidden.h"
 #include "objects/midbosses/MidBosses.h"
 #include "objects/missiles/Missiles.h"
 #include "objects/monsters/Monsters.h"
 #include "objects/props/Props.h"
+#include "objects/shots/Shots.h"
 
 #include <array>
 
@@ -30,21 +33,21 @@ CKZCharacter* Make() {
 
 constexpr TypeEntry kTypeTable[] = {
     // heroes
-    PLACEHOLDER(1, CTavro),
-    PLACEHOLDER(2, CBexil),
-    PLACEHOLDER(3, CSorrin),
+    TYPE(1, CTavro),
+    TYPE(2, CBexil),
+    TYPE(3, CSorrin),
     // shots
-    PLACEHOLDER(181, CTavroCannon1),
-    PLACEHOLDER(182, CTavroCannon2),
-    PLACEHOLDER(195, CBexilBird1),
-    PLACEHOLDER(196, CBexilBird2),
-    PLACEHOLDER(198, CBexilBirdstorm),
-    PLACEHOLDER(199, CBexilBirdshard),
-    PLACEHOLDER(167, CSorrinShadowofsword),
-    PLACEHOLDER(180, CSorrinStartmagic),
-    PLACEHOLDER(163, CNote1),
-    PLACEHOLDER(164, CNote2),
-    PLACEHOLDER(165, CNote3),
+    TYPE(181, CTavroCannon1),
+    TYPE(182, CTavroCannon2),
+    TYPE(195, CBexilBird1),
+    TYPE(196, CBexilBird2),
+    TYPE(198, CBexilBirdstorm),
+    TYPE(199, CBexilBirdshard),
+    TYPE(167, CSorrinShadowofsword),
+    TYPE(180, CSorrinStartmagic),
+    TYPE(163, CNote1),
+    TYPE(164, CNote2),
+    TYPE(165, CNote3),
     // magic
     PLACEHOLDER(228, CTavroSandstorm1),
     PLACEHOLDER(229, CTavroSandstorm2),
@@ -83,17 +86,17 @@ constexpr TypeEntry kTypeTable[] = {
     PLACEHOLDER(217, CDragon4Fire2),
     PLACEHOLDER(197, CSorrinGodblessyou),
     // effects
-    PLACEHOLDER(161, CEffectAttack),
-    PLACEHOLDER(157, CEffectItem),
-    PLACEHOLDER(169, CEffectGround),
-    PLACEHOLDER(192, CEffectBexil1),
-    PLACEHOLDER(168, CEffectIce),
-    PLACEHOLDER(201, CPang),
-    PLACEHOLDER(162, CEffectSmoke),
-    PLACEHOLDER(155, CEffectShock),
-    PLACEHOLDER(212, CHyFire),
-    PLACEHOLDER(211, CHyReady),
-    PLACEHOLDER(213, CHySteady),
+    TYPE(161, CEffectAttack),
+    TYPE(157, CEffectItem),
+    TYPE(169, CEffectGround),
+    TYPE(192, CEffectBexil1),
+    TYPE(168, CEffectIce),
+    TYPE(201, CPang),
+    TYPE(162, CEffectSmoke),
+    TYPE(155, CEffectShock),
+    TYPE(212, CHyFire),
+    TYPE(211, CHyReady),
+    TYPE(213, CHySteady),
     // villagers
     PLACEHOLDER(10, CHibriMan),
     PLACEHOLDER(11, CHibriWomen),

@@ -53,6 +53,9 @@ public:
     virtual void Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag);
     // The movement step after the behaviour (gravity, knock-back, tile collision). The base does nothing.
     virtual void Move(CKZObject* self, CKZStage* stage);
+    // Called by the stage once the type's sprites are loaded: a type that cannot play without
+    // some of its actions ends the game here with a clear message. The base needs nothing.
+    virtual void CheckSprites() const {}
 
     void ClearFields();
     // The type name, cut to 79 characters.

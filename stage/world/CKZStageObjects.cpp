@@ -109,6 +109,7 @@ void CKZStage::CharacterLoading() {
         m_Characters.emplace_back(type);
         type->SetDisplay(m_pDevice, m_pBackSurface);
         type->LoadSpriteFiles(type->m_szName, type->m_Default.m_nCategory, type->m_Default.m_bNoMirror);
+        type->CheckSprites();
     }
 }
 

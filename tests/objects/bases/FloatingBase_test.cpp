@@ -48,10 +48,12 @@ TEST_F(FloatingBase, ContactAndDamage) {
         bool targets;  // self's target is the hero (other or other's owner)
     };
     const Row rows[] = {
-        {"a hero touching the body reacts", kArrow, "BX", 1, 0, Hero, "BX", 5, 7, kBodies, 10, 1, 1, 0, 3, 0, 4, 7, false},
+        // The hazard hurts the hero that reacts, once: the hurt makes it invincible.
+        {"a hero touching the body reacts", kArrow, "BX", 1, 0, Hero, "BX", 5, 7, kBodies, 10, 1, 1, 0, 3, 0, 4, 6,
+         false},
         {"touching both boxes: two reactions", kArrow, "BA", 1, 0, Hero, "BX", 5, 7, kBodies | kOnAttack, 10,
-         2, 1, 0, 3, 0, 4, 7, false},
-        {"the attack box alone: one", kArrow, "BA", 1, 0, Hero, "BX", 5, 7, kOnAttack, 10, 1, 1, 0, 3, 0, 4, 7, false},
+         2, 1, 0, 3, 0, 4, 6, false},
+        {"the attack box alone: one", kArrow, "BA", 1, 0, Hero, "BX", 5, 7, kOnAttack, 10, 1, 1, 0, 3, 0, 4, 6, false},
         {"no body box: no reaction through it", kArrow, "XA", 1, 0, Hero, "BX", 5, 7, kBodies, 10, 0, 1, 0, 3, 0, 4, 7,
          false},
         {"the hero without a body: none", kArrow, "BA", 1, 0, Hero, "XA", 5, 7, kBodies | kOnAttack, 10, 0, 1, 0, 3, 0,

@@ -290,7 +290,8 @@ protected:
         std::function<void()> check;
     };
     // Loads the part, then runs `steps` world steps, holding the keys from their step on and
-    // running each check after its step (each step with `options`: animated, drawn).
+    // running each check after its step; `options` say what follows each step (animation for
+    // objects whose behaviour follows their frames).
     void Play(const PartSpec& part, int steps, const std::vector<Keys>& keys, const std::vector<Check>& checks,
               StepOptions options = {}) {
         Load(part);
