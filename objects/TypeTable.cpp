@@ -17,7 +17,9 @@
 #include "objects/missiles/Missiles.h"
 #include "objects/monsters/Monsters.h"
 #include "objects/props/Props.h"
+#include "objects/scenery/Scenery.h"
 #include "objects/shots/Shots.h"
+#include "objects/traps/Traps.h"
 
 #include <array>
 
@@ -267,22 +269,22 @@ constexpr TypeEntry kTypeTable[] = {
     PLACEHOLDER(158, CMagicscroll),
     PLACEHOLDER(159, CAngelitem),
     // traps
-    PLACEHOLDER(85, C1stTrap00),
-    PLACEHOLDER(88, C1stRollingstone),
-    PLACEHOLDER(92, CComFiretrap),
-    PLACEHOLDER(101, CComBall),
-    PLACEHOLDER(102, CComWormside),
-    PLACEHOLDER(250, CWallarchL),
-    PLACEHOLDER(251, CWallarchR),
-    PLACEHOLDER(252, CWallarchU),
-    PLACEHOLDER(253, CWallarchD),
-    PLACEHOLDER(261, CBadcactus),
-    PLACEHOLDER(265, CFiretrapL),
-    PLACEHOLDER(266, CFiretrapR),
-    PLACEHOLDER(268, CHolystone1),
-    PLACEHOLDER(269, CHolystone2),
-    PLACEHOLDER(270, CHolystone3),
-    PLACEHOLDER(271, CSignallamp),
+    TYPE(85, C1stTrap00),
+    TYPE(88, C1stRollingstone),
+    TYPE(92, CComFiretrap),
+    TYPE(101, CComBall),
+    TYPE(102, CComWormside),
+    TYPE(250, CWallarchL),
+    TYPE(251, CWallarchR),
+    TYPE(252, CWallarchU),
+    TYPE(253, CWallarchD),
+    TYPE(261, CBadcactus),
+    TYPE(265, CFiretrapL),
+    TYPE(266, CFiretrapR),
+    TYPE(268, CHolystone1),
+    TYPE(269, CHolystone2),
+    TYPE(270, CHolystone3),
+    TYPE(271, CSignallamp),
     // mechanisms
     PLACEHOLDER(94, CComJump00),
     PLACEHOLDER(108, CComJumpL),
@@ -308,19 +310,19 @@ constexpr TypeEntry kTypeTable[] = {
     PLACEHOLDER(276, CBeltRCenter),
     PLACEHOLDER(277, CBeltRRight),
     // scenery
-    PLACEHOLDER(69, CFlameRight),
-    PLACEHOLDER(70, CFlameLeft),
-    PLACEHOLDER(71, CFlameFront),
-    PLACEHOLDER(116, CX2goo),
-    PLACEHOLDER(119, CX3duneL1),
-    PLACEHOLDER(120, CX3duneL2),
-    PLACEHOLDER(121, CX3duneR1),
-    PLACEHOLDER(122, CX3duneR2),
-    PLACEHOLDER(124, CX3bone),
-    PLACEHOLDER(127, CX4anitree),
-    PLACEHOLDER(138, CXStoneani),
-    PLACEHOLDER(148, CX8waves),
-    PLACEHOLDER(267, CFireflame),
+    TYPE(69, CFlameRight),
+    TYPE(70, CFlameLeft),
+    TYPE(71, CFlameFront),
+    TYPE(116, CX2goo),
+    TYPE(119, CX3duneL1),
+    TYPE(120, CX3duneL2),
+    TYPE(121, CX3duneR1),
+    TYPE(122, CX3duneR2),
+    TYPE(124, CX3bone),
+    TYPE(127, CX4anitree),
+    TYPE(138, CXStoneani),
+    TYPE(148, CX8waves),
+    TYPE(267, CFireflame),
     // crushers
     PLACEHOLDER(90, C1stGate),
     PLACEHOLDER(262, CDowntrap),
