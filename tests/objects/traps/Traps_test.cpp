@@ -656,4 +656,92 @@ TEST_F(Traps, WhatAHerosBlowDoes) {
     }
 }
 
+// ---- in play
+
+// One hero in play, so one contact object and one call of each trap a world step; a trap placed
+// in view is stepped from the second world step on (the first step's activation brings it in).
+TEST_F(Traps, InPlay) {
+    struct Row {
+        const char* name;
+        datawriter::Placement trap;
+        int steps;
+        int watch;                   // the type whose new objects are counted
+        std::vector<int> madeAt;     // the steps they appear in
+        std::function<void(CKZObject* trap)> atStep5;  // what happens to the trap after step 5
+        std::function<void(const std::vector<int>& goneAt)> end;
+    };
+    const Row rows[] = {
+        {"a floor fire trap bursts on its interval", {kFloorFire, 400, 352, 1}, 120, 0, {}, nullptr, nullptr},
+        {"a left turret shoots an arrow every 100 steps", {250, 400, 300, 2}, 250, TYPE_ARROW, {2, 102, 202}, nullptr,
+         nullptr},
+        {"a rising turret shoots its arrow up", {253, 400, 300, 9}, 50, TYPE_ARROWU, {2}, nullptr, nullptr},
+        {"the lamp sends seven runners, then cools", {kLamp, 400, 352, 1}, 400, TYPE_SALTORN,
+         {2, 52, 102, 152, 202, 252, 302}, nullptr, nullptr},
+        {"a stone the camera's hit-all breaks is gone 50 steps later", {kStone2, 400, 352}, 80, 0, {},
+         [this](CKZObject*) { stage->m_pCamera->DamageAllOnScreen(100); },
+         [](const std::vector<int>& goneAt) { EXPECT_EQ(goneAt, std::vector<int>{6 + 50}); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        WatchHeroes();
+        std::vector<int> made, bursts, goneAt;
+        DWORD seen = 0;
+        std::vector<Check> checks;
+        for (int s = 1; s <= r.steps; ++s)
+            checks.push_back({s, [&, s] {
+                                  CKZObject* trap = First(static_cast<int>(r.trap.type));
+                                  Hero()->m_nInvincible = 50;  // the hero's hurts aside
+                                  if (r.watch) {
+                                      for (std::size_t i = 0; i < MadeSince(seen, r.watch).size(); ++i)
+                                          made.push_back(s);
+                                      seen = stage->CountList(MAP_GAME);
+                                  }
+                                  if (trap->m_bActive && trap->m_nLife == 50 && kit::InAction(trap, ACTION_ATTACK) &&
+                                      r.trap.type == kFloorFire) {
+                                      bursts.push_back(s);
+                                      trap->m_nAction = ACTION_READY;  // its burst over, as when drawn
+                                  }
+                                  if (!trap->m_bActive && goneAt.empty()) goneAt.push_back(s);
+                                  if (s == 5 && r.atStep5) r.atStep5(trap);
+                              }});
+        PartSpec part = Ground(100, {r.trap});
+        Record().nHero[1] = 0;
+        Play(part, r.steps, {}, checks);
+        EXPECT_EQ(made, r.madeAt);
+        if (r.trap.type == kFloorFire) {
+            EXPECT_EQ(bursts, (std::vector<int>{2, 52, 102}));
+        }
+        if (r.trap.type == kLamp) {
+            EXPECT_EQ(First(kLamp)->m_byFlag1, 1);  // overheated, cooling
+            EXPECT_EQ(First(kLamp)->m_nSPSteps, 600 - (400 - 302));
+        }
+        if (r.end) r.end(goneAt);
+    }
+}
+
+// A boulder placed in the air falls onto the floor and rolls left, through everything, one pixel
+// more every 51 steps.
+TEST_F(Traps, InPlayTheBoulderFallsAndRolls) {
+    WatchHeroes();
+    std::vector<int> xs;
+    int bottom = 0;
+    std::vector<Check> checks;
+    for (int s = 1; s <= 120; ++s)
+        checks.push_back({s, [&] {
+                              CKZObject* boulder = First(kBoulder);
+                              Hero()->m_nInvincible = 50;
+                              xs.push_back(boulder->m_nX);
+                              bottom = boulder->m_rcBody.bottom;
+                          }});
+    datawriter::Placement boulder{kBoulder, 500, 200, 0, 0, 2};
+    PartSpec part = Ground(100, {boulder});
+    Record().nHero[1] = 0;
+    Play(part, 120, {}, checks);
+    EXPECT_EQ(bottom, kFloorTop);  // on the floor
+    EXPECT_EQ(xs[1] - xs[0], -1);  // steps 1 and 2: the first step of its rolling
+    EXPECT_EQ(xs[2] - xs[1], -2);
+    EXPECT_EQ(xs[52] - xs[51], -2);
+    EXPECT_EQ(xs[53] - xs[52], -3);
+}
+
 }  // namespace
