@@ -19,6 +19,7 @@
 #include "objects/monsters/Monsters.h"
 #include "objects/props/Props.h"
 #include "objects/shots/Shots.h"
+#include "objects/villagers/Villagers.h"
 
 #include <array>
 
@@ -99,12 +100,12 @@ constexpr TypeEntry kTypeTable[] = {
     TYPE(211, CHyReady),
     TYPE(213, CHySteady),
     // villagers
-    PLACEHOLDER(10, CHibriMan),
-    PLACEHOLDER(11, CHibriWomen),
-    PLACEHOLDER(12, CHibriAged),
-    PLACEHOLDER(7, CHibriMonMan),
-    PLACEHOLDER(8, CHibriMonWomen),
-    PLACEHOLDER(9, CHibriMonAged),
+    TYPE(10, CHibriMan),
+    TYPE(11, CHibriWomen),
+    TYPE(12, CHibriAged),
+    TYPE(7, CHibriMonMan),
+    TYPE(8, CHibriMonWomen),
+    TYPE(9, CHibriMonAged),
     // hidden
     TYPE(204, CHidden0B),
     TYPE(206, CHidden0B2),
