@@ -384,6 +384,10 @@ TEST_F(Mechanisms, KickingTheBall) {
         {"a hero attack: twice its speed", kHeroShot, 340, 330, 360, -45, ACTION_READY, -90},
         {"an enemy's blow: nothing", kAnEnemy, 340, 330, 360, 0, ACTION_READY, 7},
         {"not resting or rolling: nothing", kHero, 340, 346, 380, 0, ACTION_DEATH, 7},
+        // Boxes and speeds out of all proportion: the speed stops at the end of its range.
+        {"a blow from a vast attack box", kHero, 340, -2000000000, 380, 0, ACTION_READY, INT_MIN},
+        {"a vast one from the left", kHero, 299, 250, 2000000000, 0, ACTION_READY, INT_MAX},
+        {"a hero attack far too fast", kHeroShot, 340, 330, 360, INT_MAX / 2 + 1, ACTION_READY, INT_MAX},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -143,6 +143,31 @@ TEST_F(QuizTrigger, ItAppliesTheAnswerOnce) {
     }
 }
 
+// Without a second hero (a part with one hero placed): hero 1 alone starts the quiz and takes
+// its result.
+TEST_F(QuizTrigger, WithoutASecondHero) {
+    LoadPart();
+    CKZObject* hero2 = Hero2();
+    stage->m_pHero2 = nullptr;
+    CKZObject* trigger = Fresh(TYPE_QUIZ);
+    trigger->m_nScreenX = 500;
+    Hero()->m_nScreenX = 200;
+    Call(trigger, Hero());
+    EXPECT_EQ(stage->m_bQuizMode, 1);
+    Hero()->m_nHP = 7;
+    Answer(1, 0);
+    Call(trigger, Hero());
+    EXPECT_EQ(Hero()->m_nHP, 6);
+    CKZObject* second = Fresh(TYPE_QUIZ);
+    Answer(0, 0);
+    const DWORD before = stage->CountList(MAP_GAME);
+    Call(second, Hero());
+    std::size_t items = 0;
+    for (int id : kPrizes) items += MadeSince(before, id).size();
+    EXPECT_EQ(items, 1u);
+    stage->m_pHero2 = hero2;
+}
+
 // In a part with two players: the heroes come within 350 pixels of the trigger and the quiz
 // starts (the world holds: only the heroes step); Enter answers X, the quiz shows its result
 // for 61 steps and ends, and the first world step after it throws each hero its item: both end
