@@ -1,6 +1,7 @@
 #include "tools/datawriter/DemoTraps.h"
 
 #include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoMachines.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 
 #include <algorithm>
@@ -420,17 +421,6 @@ std::vector<Look> Looks() {
     };
 }
 
-// The body box as the file holds it: the loader moves it by category.
-SpriteBox FileBody(SpriteBox body, int category) {
-    switch (category) {
-        case 3: break;
-        case 4: body.top -= 16; body.bottom -= 16; break;
-        case 8: body.left += 16; body.bottom -= 16; break;
-        default: body.bottom -= 16; break;
-    }
-    return body;
-}
-
 SpriteFrameSpec MakeFrame(const Look& look, const Moment& m) {
     Canvas canvas(look.width, look.height, kColourKey);
     const FrameBoxes boxes = look.draw(canvas, look, m);
@@ -455,7 +445,7 @@ SpriteFrameSpec MakeFrame(const Look& look, const Moment& m) {
     l.duration = m.action == 9 ? 150 : 100;
     SpriteBox body = boxes.body;
     if (look.anchor == Anchor::kFeet) body.bottom = look.height;  // it stands on its feet
-    l.body = FileBody(body, look.category);
+    l.body = FileBodyBox(body, look.category);
     if (boxes.attack) {
         l.attack = *boxes.attack;
         l.attackLetter = 'A';
