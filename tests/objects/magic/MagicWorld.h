@@ -114,6 +114,16 @@ protected:
         return part;
     }
 
+    // How far a new object of `type` is moved from where it is spawned (on 32-pixel tiles).
+    int CentringX(int type) {
+        const datawriter::SpriteFrameSpec& f = Spec(type).sprite.frames.at(0);
+        return 32 - f.centreWidth.value_or(f.width) / 2;
+    }
+    int CentringY(int type) {
+        const datawriter::SpriteFrameSpec& f = Spec(type).sprite.frames.at(0);
+        return 32 - f.centreHeight.value_or(f.height) / 2;
+    }
+
     CKZCamera* Camera() { return stage->m_pCamera; }
     int Active(int type) {
         int n = 0;
