@@ -1,7 +1,10 @@
 #include "objects/kit/Checks.h"
 
+#include "objects/kit/Contact.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
+
+#include <cstdint>
 
 namespace kit {
 
@@ -30,6 +33,25 @@ bool OffScreen(const CKZObject* o, const ScreenArea& area) {
 bool OffScreenAhead(const CKZObject* o, int right) {
     return (o->m_byFacing == FACING_LEFT && o->m_nScreenX < 0) ||
            (o->m_byFacing == FACING_RIGHT && o->m_nScreenX >= right);
+}
+
+namespace {
+
+int Apart(int a, int b) { return Clamped(a > b ? std::int64_t{a} - b : std::int64_t{b} - a); }
+
+}  // namespace
+
+int ScreenDx(const CKZObject* a, const CKZObject* b) { return Apart(a->m_nScreenX, b->m_nScreenX); }
+int ScreenDy(const CKZObject* a, const CKZObject* b) { return Apart(a->m_nScreenY, b->m_nScreenY); }
+
+bool OnceAt(CKZObject* o, int action, int frame) {
+    if (!InAction(o, action) || o->m_nFrame != frame) {
+        o->m_bOnce = 0;
+        return false;
+    }
+    if (o->m_bOnce) return false;
+    o->m_bOnce = 1;
+    return true;
 }
 
 bool RemoveAtFrame(CKZObject* o, int frame) {

@@ -28,6 +28,15 @@ bool OffScreen(const CKZObject* o, const ScreenArea& area);
 // Facing left with its screen x below 0, or facing right with its screen x at `right` or beyond.
 bool OffScreenAhead(const CKZObject* o, int right);
 
+// How far apart two objects are on the screen, across and down (absolute, held at the int range).
+int ScreenDx(const CKZObject* a, const CKZObject* b);
+int ScreenDy(const CKZObject* a, const CKZObject* b);
+
+// A shot fired once per action: true in the first call that finds the object in either member of
+// `action`'s pair at `frame` (the one-shot flag is set then); in any other frame or action the
+// one-shot flag is cleared, so the next time the action reaches that frame it fires again.
+bool OnceAt(CKZObject* o, int action, int frame);
+
 // Removes the object once its frame is `frame` or later (a frame skipped by a late drawing
 // still ends it). True when removed.
 bool RemoveAtFrame(CKZObject* o, int frame);

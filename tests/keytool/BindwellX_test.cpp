@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,6 +163,16 @@ protected:
         return id;
     }
 
+    // Waits until an open drop-down list shows as a window of its own beside the dialog.
+    bool WaitForOpenList() {
+        for (int tries = 0; tries < 100; ++tries) {
+            const std::string ids = Tool({"xdotool", "search", "--onlyvisible", "--class", "Bindwell"});
+            if (std::count(ids.begin(), ids.end(), '\n') >= 2) return true;
+            Tool({"xdotool", "sleep", "0.05"});
+        }
+        return false;
+    }
+
     // Stands in for the game's window: what Bindwell asks of it arrives here.
     void ListenAsGame() {
         gameWindow_ = platform::OpenRendezvous(platform::RendezvousName(keytool::kGameWindowClass, keytool::kGameWindowTitle));
@@ -218,7 +229,8 @@ TEST_F(BindwellOnX, EnterInAnOpenListWritesTheKeyHighlightedThere) {
     StartBindwell();
     // Player 1's Up list opens on its key, UP_ARROW; two steps down the table is F1.
     Tool({"xdotool", "key", "--clearmodifiers", "alt+Down"});
-    Tool({"xdotool", "sleep", "0.3"});  // the list takes the keyboard once it is shown
+    // The keys below must reach the open list, not the closed one (which they would also move).
+    ASSERT_TRUE(WaitForOpenList());
     Tool({"xdotool", "key", "--clearmodifiers", "Down", "Down", "Return"});
     EXPECT_EQ(Wait(bindwell_, 30), 0);
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace kztest;
 
-constexpr int kArrow = 150;    // category 3, 1 hit point, speed factor 4.0
+constexpr int kArrow = 150;    // category 3, 1 hit point, speed factor 4.0 (its row on the plain base)
 constexpr int kBoulder = 88;   // category 4, 2 hit points
 constexpr int kHeart = 154;    // category 8
 constexpr int kShot = 78;      // a probe hero attack
@@ -20,6 +20,7 @@ protected:
         ProbeHero(1);
         ProbeHero(2);
         Probe(kShot, TypeRow{.base = kFloating, .category = CATEGORY_HERO_ATTACK, .hp = 1, .attack = 0});
+        Probe(kArrow, kRow<kArrow>);
         PartSpec part;
         part.rows = {"........", "........"};
         part.game = Heroes(40, 0);

@@ -141,3 +141,49 @@ TEST_F(KitChecks, ThePlayerOfAHero) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kztest;
+
+class KitOnce : public KitWorld {
+protected:
+    void SetUp() override {
+        KitWorld::SetUp();
+        if (!HasFatalFailure()) LoadKitPart();
+    }
+};
+
+// A shot fired once per action: at the frame, the first time; cleared elsewhere so that the next
+// pass of the action fires again.
+TEST_F(KitOnce, OnceAtAFrameOfAnAction) {
+    struct Row {
+        int action, frame;
+        BYTE once;
+        bool fires;
+        BYTE onceAfter;
+    };
+    const Row rows[] = {
+        {ACTION_ATTACK, 4, 0, true, 1},      {ACTION_ATTACK + 1, 4, 0, true, 1}, {ACTION_ATTACK, 4, 1, false, 1},
+        {ACTION_ATTACK, 3, 1, false, 0},     {ACTION_MOVE, 4, 1, false, 0},      {ACTION_SP_ATTACK, 4, 0, false, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.action << " " << r.frame << " " << int(r.once));
+        CKZObject* o = Fresh(kWalker);
+        o->m_nAction = r.action;
+        o->m_nFrame = r.frame;
+        o->m_bOnce = r.once;
+        EXPECT_EQ(kit::OnceAt(o, ACTION_ATTACK, 4), r.fires);
+        EXPECT_EQ(o->m_bOnce, r.onceAfter);
+    }
+    CKZObject* a = Fresh(kWalker);
+    CKZObject* b = Fresh(kWalker);
+    a->m_nScreenX = -5;
+    b->m_nScreenX = 2147483647;
+    a->m_nScreenY = 10;
+    b->m_nScreenY = 4;
+    EXPECT_EQ(kit::ScreenDx(a, b), 2147483647);  // held at the int range
+    EXPECT_EQ(kit::ScreenDy(b, a), 6);
+}
+
+}  // namespace

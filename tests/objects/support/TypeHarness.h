@@ -41,16 +41,18 @@ namespace kztest {
 inline constexpr const char* kLetterSheet[] = {"BX", "BA", "XA", "XX", "BS", "BU"};
 inline constexpr int kSheetFrames = 6;
 
-// Frames of the letter sheet, `width` by `height`, both boxes the whole frame.
-inline datawriter::SpriteSpec LetterSheet(int width, int height, std::uint32_t duration = 100) {
+// Frames of the letter sheet, `width` by `height`, both boxes the whole frame; `frames` of them,
+// the letters repeating after the sixth.
+inline datawriter::SpriteSpec LetterSheet(int width, int height, std::uint32_t duration = 100,
+                                          int frames = kSheetFrames) {
     datawriter::SpriteSpec spec;
-    for (int f = 0; f < kSheetFrames; ++f) {
+    for (int f = 0; f < frames; ++f) {
         datawriter::SpriteFrameSpec frame;
         frame.width = width;
         frame.height = height;
         frame.duration = duration;
-        frame.bodyLetter = kLetterSheet[f][0];
-        frame.attackLetter = kLetterSheet[f][1];
+        frame.bodyLetter = kLetterSheet[f % kSheetFrames][0];
+        frame.attackLetter = kLetterSheet[f % kSheetFrames][1];
         frame.attack = datawriter::SpriteBox{0, 0, width, height};
         frame.colour = static_cast<std::uint16_t>(0x1000 + f);
         spec.frames.push_back(frame);

@@ -1,0 +1,184 @@
+// The demo enemies' sprites: every monster, flyer and missile and the first mid-boss has frames
+// for each action its class takes, as many as the latest frame it acts on; loaded by the game they
+// stand on the floor and their blows reach a hero at their range.
+#include "objects/TypeRows.h"
+#include "objects/kit/TypeIds.h"
+#include "objects/monsters/Monsters.h"
+#include "tests/objects/support/EnemyWorld.h"
+#include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoEnemies.h"
+
+#include <map>
+
+namespace {
+
+using namespace kztest;
+
+const datawriter::DemoSprite* Find(const std::vector<datawriter::DemoSprite>& sprites, const std::string& name) {
+    for (const datawriter::DemoSprite& s : sprites)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// The actions each class takes, with the frames it needs in them (the latest frame it acts on, +1).
+std::map<int, int> ActionsOf(int id) {
+    const std::map<int, int> walker = {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+    switch (id) {
+        case 4: case 5: case 34: return walker;
+        case 15: return {{1, 2}, {3, 7}, {5, 7}, {9, 1}};  // it walks from frame 6
+        case 20: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}, {15, 2}};  // dodging, its blow is its SP Attack
+        case 30: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+        case 6: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}, {13, 1}};
+        case 200: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}};
+        case 29: return {{1, 5}, {3, 5}, {5, 1}, {9, 1}, {15, 5}};
+        case 24: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+        case 38: return {{3, 1}, {5, 1}, {9, 1}};
+        case 67: return {{5, 1}, {9, 1}, {13, 1}};
+        case 72: return {{1, 5}, {5, 1}, {9, 1}, {13, 1}};
+        case 16: case 21: case 25: case 26: case 33: case 35: return {{5, 1}, {9, 1}};
+        case 193: return {{3, 6}, {9, 1}, {13, 1}};
+        case 194: return {{3, 8}, {9, 1}, {13, 1}};
+        case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
+        case 258: return {{5, 1}, {9, 1}, {13, 1}};
+        case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
+        case 28: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
+    }
+}
+
+std::vector<const TypeRow*> EnemyRows() {
+    std::vector<const TypeRow*> rows;
+    for (const TypeRow& r : kMonsterRows) rows.push_back(&r);
+    for (const TypeRow& r : kMissileRows) rows.push_back(&r);
+    for (const TypeRow& r : kFlyerRows) rows.push_back(&r);
+    rows.push_back(&kRow<TYPE_TURVI>);
+    return rows;
+}
+
+TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
+    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
+    EXPECT_EQ(sprites.size(), EnemyRows().size());
+    for (const TypeRow* row : EnemyRows()) {
+        SCOPED_TRACE(row->name);
+        const datawriter::DemoSprite* sprite = Find(sprites, row->name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->category, row->category);
+        EXPECT_TRUE(sprite->actions.count(row->defaultAction));
+        for (const auto& [action, frames] : ActionsOf(row->id)) {
+            ASSERT_TRUE(sprite->actions.count(action)) << action;
+            EXPECT_GE(sprite->actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
+        }
+        for (const auto& [action, spec] : sprite->actions) {
+            EXPECT_EQ(action % 2, 1);  // facing left
+            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+                EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
+                EXPECT_EQ(f.offsetX, -f.width / 2);  // centred: it does not jump when it turns
+                ASSERT_TRUE(f.body.has_value());
+                EXPECT_LT(f.body->left, f.body->right);
+                EXPECT_LT(f.body->top, f.body->bottom);
+                // A blow's frame carries its attack box; no other frame has one.
+                EXPECT_EQ(f.attackLetter == 'A', f.attack.right > f.attack.left) << action;
+                const int visible = static_cast<int>(std::count_if(f.pixels.begin(), f.pixels.end(),
+                                                                   [](std::uint16_t p) { return p != datawriter::kSpriteKey; }));
+                EXPECT_GT(visible, f.width * f.height / 40) << action;  // something is drawn
+            }
+        }
+    }
+}
+
+// The frames of every enemy side by side, written into the build folder for a look.
+TEST(DemoEnemies, AContactSheetForReview) {
+    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
+    int width = 0, height = 0;
+    for (const datawriter::DemoSprite& s : sprites) {
+        int rowWidth = 0, rowHeight = 0;
+        for (const auto& [action, spec] : s.actions)
+            for (const auto& f : spec.frames) {
+                rowWidth += f.width + 2;
+                rowHeight = std::max(rowHeight, f.height);
+            }
+        width = std::max(width, rowWidth);
+        height += rowHeight + 4;
+    }
+    datawriter::Picture sheet = datawriter::MakePicture(width, height, [](int, int) { return 0x404850u; });
+    int y = 0;
+    for (const datawriter::DemoSprite& s : sprites) {
+        int x = 0, rowHeight = 0;
+        for (const auto& [action, spec] : s.actions)
+            for (const auto& f : spec.frames) {
+                const datawriter::Picture p = datawriter::SpriteFramePicture(f);
+                for (int py = 0; py < p.height; ++py)
+                    for (int px = 0; px < p.width; ++px)
+                        if (p.At(px, py) != datawriter::kColourKey)
+                            sheet.pixels[static_cast<std::size_t>(y + py) * static_cast<std::size_t>(width) +
+                                         static_cast<std::size_t>(x + px)] = p.At(px, py);
+                x += f.width + 2;
+                rowHeight = std::max(rowHeight, f.height);
+            }
+        y += rowHeight + 4;
+    }
+    const std::string path = std::string(KZ_BINARY_DIR) + "/demo_enemies.bmp";
+    std::string error;
+    ASSERT_TRUE(datawriter::WriteDataFile(path, datawriter::EncodeBmp(sheet, {}), error)) << error;
+    EXPECT_GT(width, 640);
+    EXPECT_GT(height, 1000);
+}
+
+class DemoEnemiesInPlay : public EnemyWorld {
+protected:
+    // Gives a type the demo sprites instead of the letter sheet; the width of its frames.
+    int Demo(int id) {
+        static const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
+        Use(id);
+        TestTypeSpec& spec = TestTypes().at(id);
+        spec.sprite = datawriter::SpriteSpec{};
+        spec.actions.clear();
+        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
+        const datawriter::DemoSprite* demo = Find(sprites, RowOf(id)->name);
+        for (const auto& [action, frames] : demo->actions) spec.actions[action] = frames;
+        return demo->actions.at(RowOf(id)->defaultAction).frames.at(0).width;
+    }
+};
+
+// Loaded by the game, every ground enemy stands with its feet on the floor, 96 below its y; the
+// missiles and flyers fly.
+TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
+    WatchHeroes();
+    std::vector<datawriter::Placement> placed;
+    int x = 60;
+    for (const TypeRow* row : EnemyRows()) {
+        Demo(row->id);
+        placed.push_back({static_cast<std::uint32_t>(row->id), x, row->category == CATEGORY_ENEMY ? 300 : 100});
+        x = x >= 560 ? 60 : x + 25;
+    }
+    Play(Ground(20, placed), 30, {}, {}, {.animate = true});
+    for (const TypeRow* row : EnemyRows()) {
+        SCOPED_TRACE(row->name);
+        const CKZObject* o = First(row->id);
+        ASSERT_NE(o, nullptr);
+        if (row->category != CATEGORY_ENEMY) continue;
+        EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
+        EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
+        EXPECT_EQ(o->m_rcFrame.bottom, kFloorTop);
+    }
+}
+
+// The blow of each walker, drawn into its frames, reaches a hero standing at its range (the
+// mummy's reach is its poison).
+TEST_F(DemoEnemiesInPlay, TheWalkersBlowsReachTheirRange) {
+    WatchHeroes();
+    for (const WalkerRule& rule : kWalkers) {
+        if (rule.extra == WalkerExtra::Poison) continue;
+        SCOPED_TRACE(rule.id);
+        const int width = Demo(rule.id);
+        reactedTo.clear();
+        // Placed so that it stands `range` right of the hero (a placement is centred on its cell).
+        const int at = 200 + rule.rangeX - 32 + width / 2;
+        Play(Ground(200, {{static_cast<std::uint32_t>(rule.id), at, 300}}), 120, {}, {}, {.animate = true});
+        const CKZObject* walker = First(rule.id);
+        EXPECT_LE(walker->m_nX - Hero()->m_nX, rule.rangeX);
+        EXPECT_GT(Reactions(rule.id), 0);
+    }
+}
+
+}  // namespace
