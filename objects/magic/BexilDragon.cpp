@@ -34,10 +34,16 @@ struct DragonRule {
     int fires;            // fire thrown at once, a fan of them by their second parameter
 };
 constexpr DragonRule kDragons[] = {
-    {100, 20, 30, 20, false, 0, 3, 3, 1047, TYPE_DRAGON1_FIRE1, TYPE_DRAGON1_FIRE2, {60, -30, 30, 30}, {45, -5, 0, 0}, 1},
-    {50, 40, 30, 40, false, 0, 3, 3, 1050, TYPE_DRAGON2_FIRE1, TYPE_DRAGON2_FIRE2, {140, 10, 100, 100}, {140, 10, 100, 100}, 1},
-    {50, 60, 200, 60, true, 4, 6, 10, 1053, TYPE_DRAGON3_FIRE1, TYPE_DRAGON3_FIRE2, {145, -20, 100, 120}, {145, -20, 100, 120}, 1},
-    {50, 60, 220, 60, true, 4, 6, 10, 1056, TYPE_DRAGON4_FIRE1, TYPE_DRAGON4_FIRE2, {145, -20, 100, 120}, {145, -20, 100, 120}, 3},
+    // side, slow x, dead zone and slow y, above, gone at, attack frames, sound, flash and fire types;
+    // where the flash and the fire appear, how many fires
+    {100, 20, 30, 20, false, 0, 3, 3, 1047, TYPE_DRAGON1_FIRE1, TYPE_DRAGON1_FIRE2,
+     {60, -30, 30, 30},    {45, -5, 0, 0},       1},
+    {50, 40, 30, 40, false, 0, 3, 3, 1050, TYPE_DRAGON2_FIRE1, TYPE_DRAGON2_FIRE2,
+     {140, 10, 100, 100},  {140, 10, 100, 100},  1},
+    {50, 60, 200, 60, true, 4, 6, 10, 1053, TYPE_DRAGON3_FIRE1, TYPE_DRAGON3_FIRE2,
+     {145, -20, 100, 120}, {145, -20, 100, 120}, 1},
+    {50, 60, 220, 60, true, 4, 6, 10, 1056, TYPE_DRAGON4_FIRE1, TYPE_DRAGON4_FIRE2,
+     {145, -20, 100, 120}, {145, -20, 100, 120}, 3},
 };
 constexpr const DragonRule& RuleOf(int id) {
     return kDragons[id == TYPE_BEXIL_DRAGON1 ? 0 : id == TYPE_BEXIL_DRAGON2 ? 1 : id == TYPE_BEXIL_DRAGON3 ? 2 : 3];
@@ -85,7 +91,8 @@ void Follow(CKZObject* self, const CKZObject* hero, const DragonRule& rule) {
         self->m_nY = Shifted(self->m_nY, dy / rule.slowY);
     else if (std::abs(dy) > kNear)
         self->m_nY = Shifted(self->m_nY, dy / kFastDivisor);
-    if (rule.above && std::int64_t{self->m_nY} > std::int64_t{hero->m_nY} - kAbove) self->m_nY = Shifted(self->m_nY, -1);
+    if (rule.above && std::int64_t{self->m_nY} > std::int64_t{hero->m_nY} - kAbove)
+        self->m_nY = Shifted(self->m_nY, -1);
 }
 
 CKZObject* SpawnAt(CKZObject* self, int type, const Point& at) {

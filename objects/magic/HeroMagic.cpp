@@ -57,7 +57,8 @@ void Row(CKZObject* hero, CKZStage* stage, int type) {
     constexpr int kLeft = 140, kApart = 150, kBottom = 450;
     const POINT v = View(stage);
     for (int k = 0; k < 4; ++k) {
-        CKZObject* spell = magic::SpawnAnchored(hero, type, Shifted(v.x, kLeft + kApart * k), Shifted(v.y, kBottom), hero);
+        CKZObject* spell =
+            magic::SpawnAnchored(hero, type, Shifted(v.x, kLeft + kApart * k), Shifted(v.y, kBottom), hero);
         if (spell) magic::RandomOrder(spell, false);
     }
 }
@@ -229,7 +230,8 @@ void BexilMagic(CKZObject* hero, CKZStage* stage) {
         hero->m_bOnce = 1;
         if (call.sound) kit::Sound(hero, call.sound);
         const POINT v = View(stage);
-        if (CKZObject* dragon = kit::Spawn(hero, call.type, Shifted(v.x, kX), Shifted(v.y, kY))) dragon->m_pOwner = hero;
+        CKZObject* dragon = kit::Spawn(hero, call.type, Shifted(v.x, kX), Shifted(v.y, kY));
+        if (dragon) dragon->m_pOwner = hero;
         hero->m_bCasting = 1;
     }
     if (frame == 2 || frame == 3) {

@@ -231,7 +231,8 @@ TEST_F(MagicCasts, BexilsDragons) {
                   EXPECT_TRUE(Heard(r.breath));
                   EXPECT_EQ(Made(r.flash), 1);
                   ASSERT_EQ(Made(r.fire), r.fires);
-                  for (int k = 0; k < r.fires; ++k) EXPECT_EQ(OfType(r.fire)[static_cast<std::size_t>(k)]->m_nParam2, k);
+                  for (int k = 0; k < r.fires; ++k)
+                      EXPECT_EQ(OfType(r.fire)[static_cast<std::size_t>(k)]->m_nParam2, k);
                   EXPECT_EQ(Active(r.dragon), 0);  // risen off the screen
                   EXPECT_EQ(Hero1()->m_bCasting, 0);
               },
@@ -300,6 +301,71 @@ TEST_F(MagicCasts, APartOutsideTheGameCastsTheFirstSpells) {
          }},
         {"Sorrin", kSorrin, 1, 40, stray, [&](const Seen&) { EXPECT_TRUE(Heard(1034)); }},
     });
+}
+
+// What each stage part gives each hero to cast, part by part (and two parts outside 1..16): the
+// cast's ten frames called one by one, what the hero spawns and which of the spells' sounds it plays.
+TEST_F(MagicCasts, EveryPartChoosesItsSpell) {
+    struct Row {
+        int hero, first, last;
+        std::set<int> spawns;  // besides the start mark
+        int sound;             // 0: none of the spells' calls
+        int level;             // the magic level it keeps (0: not kept)
+    };
+    const Row rows[] = {
+        {kTavro, 1, 2, {TYPE_TAVRO_SANDSTORM1}, 1019, 1},
+        {kTavro, 3, 4, {TYPE_TAVRO_LIGHTNING}, 1020, 2},
+        {kTavro, 5, 6, {TYPE_TAVRO_ICE1}, 1021, 3},
+        {kTavro, 7, 8, {TYPE_TAVRO_HUGEFLAME1}, 1022, 4},
+        {kTavro, 9, 12, {TYPE_TAVRO_WATER1, TYPE_TAVRO_WATER_BACK}, 1023, 5},
+        {kTavro, 13, 16, {TYPE_TAVRO_ANGELISCOMMING}, 1024, 6},
+        {kTavro, -1, 0, {TYPE_TAVRO_SANDSTORM1}, 1019, 1},
+        {kTavro, 17, 17, {TYPE_TAVRO_SANDSTORM1}, 1019, 1},
+        {kBexil, 1, 4, {TYPE_BEXIL_DRAGON1}, 1046, 0},
+        {kBexil, 5, 8, {TYPE_BEXIL_DRAGON2}, 1049, 0},
+        {kBexil, 9, 12, {TYPE_BEXIL_DRAGON3}, 1052, 0},
+        {kBexil, 13, 16, {TYPE_BEXIL_DRAGON4}, 1055, 0},
+        {kBexil, -1, 0, {TYPE_BEXIL_DRAGON3}, 0, 0},
+        {kBexil, 17, 17, {TYPE_BEXIL_DRAGON3}, 0, 0},
+        {kSorrin, 1, 4, {}, 1034, 1},
+        {kSorrin, 5, 10, {}, 1035, 2},
+        {kSorrin, 11, 16, {TYPE_SORRIN_GODBLESSYOU}, 1036, 3},
+        {kSorrin, -1, 0, {}, 1034, 1},
+        {kSorrin, 17, 17, {}, 1034, 1},
+    };
+    int loaded = 0;
+    for (const Row& r : rows) {
+        if (r.hero != loaded) {
+            Load(CastPart(1, r.hero, 99));
+            if (HasFatalFailure()) return;
+            loaded = r.hero;
+        }
+        CKZObject* hero = Hero1();
+        for (int part = r.first; part <= r.last; ++part) {
+            SCOPED_TRACE(testing::Message() << "hero " << r.hero << " part " << part);
+            stage->m_nStage = part;
+            hero->m_bCasting = 0;
+            hero->m_bOnce = hero->m_bOnce2 = 0;
+            hero->m_byMagicLevel = 0;
+            ForgetSpies();
+            for (int frame = 0; frame < 10; ++frame) {
+                hero->m_nAction = ACTION_MAGIC + 1;
+                hero->m_nFrame = frame;
+                Call(hero, hero);
+            }
+            std::set<int> spawns;
+            for (const SpawnSeen& s : Spawned())
+                if (s.by == r.hero && s.type != TYPE_SORRIN_STARTMAGIC) spawns.insert(s.type);
+            EXPECT_EQ(spawns, r.spawns);
+            std::set<int> calls;
+            for (int id : SoundIds())
+                if (id >= 1019 && id <= 1056) calls.insert(id);
+            EXPECT_EQ(calls, r.sound ? std::set<int>{r.sound} : std::set<int>{});
+            if (r.level) {
+                EXPECT_EQ(hero->m_byMagicLevel, r.level);
+            }
+        }
+    }
 }
 
 // Without magic in the stock the special key casts nothing.

@@ -406,7 +406,8 @@ TEST_F(TavroSpells, TheAngelRisesAndScattersFeathers) {
             for (CKZObject* f : New(since, id)) {
                 ++feathers;
                 EXPECT_EQ(f->m_pOwner, angel);
-                const int dx = f->m_nX - CentringX(id) - 600, dy = f->m_nY - CentringY(id) - 400;  // from where it was before this step's rise
+                // From where it was before this step's rise.
+                const int dx = f->m_nX - CentringX(id) - 600, dy = f->m_nY - CentringY(id) - 400;
                 EXPECT_GE(dx, -130);
                 EXPECT_LT(dx, 270);
                 EXPECT_GT(dy, -60);
