@@ -59,4 +59,10 @@ void HideLayers(CKZStage* stage, bool hide) {
     stage->m_bHideUpper = hide ? 1 : 0;
 }
 
+void Leave(CKZObject* spell, CKZStage* stage) {
+    EndCast(spell);
+    HideLayers(stage, false);
+    stage->RemoveObject(spell);
+}
+
 }  // namespace magic

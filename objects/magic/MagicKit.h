@@ -36,4 +36,7 @@ void EndCast(CKZObject* spell);
 // Hides (or shows again) the map's layers below and above the game map.
 void HideLayers(CKZStage* stage, bool hide);
 
+// The water or the angel goes: its hero may cast again and the layers it hid are shown again.
+void Leave(CKZObject* spell, CKZStage* stage);
+
 }  // namespace magic

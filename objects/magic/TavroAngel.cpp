@@ -83,11 +83,7 @@ void CTavroAngel::Process(CKZObject* self, CKZObject* other, CKZStage* stage, in
         if (crt::rand() % kHitAllOneIn == 0) stage->m_pCamera->DamageAllOnScreen(1);
         Feather(self);
     }
-    if (self->m_nLife < 0) {
-        magic::EndCast(self);
-        magic::HideLayers(stage, false);
-        stage->RemoveObject(self);
-    }
+    if (self->m_nLife < 0) magic::Leave(self, stage);
     kit::Anchor(self);
 }
 

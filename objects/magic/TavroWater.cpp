@@ -74,11 +74,7 @@ void CTavroWater1::Process(CKZObject* self, CKZObject* other, CKZStage* stage, i
             Splash(self, stage);
         }
     }
-    if (self->m_nLife < 0) {
-        magic::EndCast(self);
-        magic::HideLayers(stage, false);
-        stage->RemoveObject(self);
-    }
+    if (self->m_nLife < 0) magic::Leave(self, stage);
     kit::Anchor(self);
 }
 
