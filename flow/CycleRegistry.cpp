@@ -13,6 +13,7 @@
 #include "flow/CCycleScene.h"
 #include "flow/CCycleSetOpt.h"
 #include "flow/CCycleStage2Epilogue.h"
+#include "flow/CCycleStagePlay.h"
 #include "flow/CCycleStageLoading.h"
 #include "flow/CCycleStageScore.h"
 
@@ -22,10 +23,6 @@ template <class Cycle>
 CCycle* Make() {
     return new Cycle();
 }
-
-// The stage parts are not built yet: their ids hold a cycle with the base behaviour only,
-// which updates and draws nothing.
-using CCycleStagePlayPending = CCycle;
 
 // One row per cycle id, in id order.
 constexpr CCycle* (*kMakers[])() = {
@@ -41,18 +38,18 @@ constexpr CCycle* (*kMakers[])() = {
     &Make<CCycleReserved9>,         // 9  CYCLE_RESERVED9
     &Make<CCycleSetOpt>,            // 10 CYCLE_SETOPT
     // Stage N: prologue scene, game part, epilogue scene, boss part.
-    &Make<CCycleStage1Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage1Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage2Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage2Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage3Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage3Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage4Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage4Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage5Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage5Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage6Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage6Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage7Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage7Epilogue>, &Make<CCycleStagePlayPending>,
-    &Make<CCycleStage8Prologue>, &Make<CCycleStagePlayPending>, &Make<CCycleStage8Epilogue>, &Make<CCycleStagePlayPending>,
+    &Make<CCycleStage1Prologue>, &Make<CCycleStage1Game>, &Make<CCycleStage1Epilogue>, &Make<CCycleStage1Boss>,
+    &Make<CCycleStage2Prologue>, &Make<CCycleStage2Game>, &Make<CCycleStage2Epilogue>, &Make<CCycleStage2Boss>,
+    &Make<CCycleStage3Prologue>, &Make<CCycleStage3Game>, &Make<CCycleStage3Epilogue>, &Make<CCycleStage3Boss>,
+    &Make<CCycleStage4Prologue>, &Make<CCycleStage4Game>, &Make<CCycleStage4Epilogue>, &Make<CCycleStage4Boss>,
+    &Make<CCycleStage5Prologue>, &Make<CCycleStage5Game>, &Make<CCycleStage5Epilogue>, &Make<CCycleStage5Boss>,
+    &Make<CCycleStage6Prologue>, &Make<CCycleStage6Game>, &Make<CCycleStage6Epilogue>, &Make<CCycleStage6Boss>,
+    &Make<CCycleStage7Prologue>, &Make<CCycleStage7Game>, &Make<CCycleStage7Epilogue>, &Make<CCycleStage7Boss>,
+    &Make<CCycleStage8Prologue>, &Make<CCycleStage8Game>, &Make<CCycleStage8Epilogue>, &Make<CCycleStage8Boss>,
     &Make<CCycleStageScore>,        // 43 CYCLE_STAGESCORE
     &Make<CCycleGameOver>,          // 44 CYCLE_GAMEOVER
     &Make<CCycleAdvanced>,          // 45 CYCLE_ADVANCED
-    &Make<CCycleStagePlayPending>,  // 46 CYCLE_STAGE1_REPLAY
+    &Make<CCycleStage1Replay>,      // 46 CYCLE_STAGE1_REPLAY
     &Make<CCycleStage1Loading>,     // 47 CYCLE_STAGE1_LOADING
     &Make<CCycleStage2Loading>,
     &Make<CCycleStage3Loading>,

@@ -604,6 +604,9 @@ void IDirectDraw7::ShowPrimary() {
     sc.lastVsync = (m_level & DDSCL_EXCLUSIVE) && m_vsync;
     SDL_Window* window = WindowOf(m_hWnd);
     if (!window || m_primary->BytesPerPixel() != 2) return;
+    // Without a display (SDL's dummy driver) the picture would go nowhere: the primary surface
+    // is what there is to see, and copying it out is most of a headless frame's time.
+    if (platform::IsHeadless()) return;
 
     RECT region{0, 0, m_primary->Width(), m_primary->Height()};
     if (!(m_level & DDSCL_EXCLUSIVE)) {

@@ -13,6 +13,7 @@
 #include "flow/CCycleSetOpt.h"
 #include "flow/CCycleStage2Epilogue.h"
 #include "flow/CCycleStageLoading.h"
+#include "flow/CCycleStagePlay.h"
 #include "flow/CCycleStageScore.h"
 #include "tests/flow/FlowWorld.h"
 
@@ -71,8 +72,26 @@ TEST_F(Registry, EveryIdHasItsOwnCycleAtItsIndex) {
         {CYCLE_STAGE7_LOADING, typeid(CCycleStage7Loading)},
         {CYCLE_STAGE8_LOADING, typeid(CCycleStage8Loading)},
         {CYCLE_LOADGAME, typeid(CCycleLoadGame)},
+        {CYCLE_STAGE1_GAME, typeid(CCycleStage1Game)},
+        {CYCLE_STAGE1_BOSS, typeid(CCycleStage1Boss)},
+        {CYCLE_STAGE2_GAME, typeid(CCycleStage2Game)},
+        {CYCLE_STAGE2_BOSS, typeid(CCycleStage2Boss)},
+        {CYCLE_STAGE3_GAME, typeid(CCycleStage3Game)},
+        {CYCLE_STAGE3_BOSS, typeid(CCycleStage3Boss)},
+        {CYCLE_STAGE4_GAME, typeid(CCycleStage4Game)},
+        {CYCLE_STAGE4_BOSS, typeid(CCycleStage4Boss)},
+        {CYCLE_STAGE5_GAME, typeid(CCycleStage5Game)},
+        {CYCLE_STAGE5_BOSS, typeid(CCycleStage5Boss)},
+        {CYCLE_STAGE6_GAME, typeid(CCycleStage6Game)},
+        {CYCLE_STAGE6_BOSS, typeid(CCycleStage6Boss)},
+        {CYCLE_STAGE7_GAME, typeid(CCycleStage7Game)},
+        {CYCLE_STAGE7_BOSS, typeid(CCycleStage7Boss)},
+        {CYCLE_STAGE8_GAME, typeid(CCycleStage8Game)},
+        {CYCLE_STAGE8_BOSS, typeid(CCycleStage8Boss)},
+        {CYCLE_STAGE1_REPLAY, typeid(CCycleStage1Replay)},
     };
     const auto& cycles = Manager().GetCycles();
+    ASSERT_EQ(screens.size(), 59u);
     ASSERT_EQ(cycles.size(), 59u);
     std::set<CCycle*> distinct(cycles.begin(), cycles.end());
     EXPECT_EQ(distinct.size(), 59u);
@@ -80,10 +99,9 @@ TEST_F(Registry, EveryIdHasItsOwnCycleAtItsIndex) {
         SCOPED_TRACE(id);
         EXPECT_EQ(cycles[static_cast<std::size_t>(id)], engine->m_pCycles[id]);
         const auto it = screens.find(id);
-        // Stage parts are still plain cycles.
-        const std::type_index expected = it != screens.end() ? it->second : std::type_index(typeid(CCycle));
+        ASSERT_NE(it, screens.end());
         const CCycle& cycle = *cycles[static_cast<std::size_t>(id)];
-        EXPECT_EQ(std::type_index(typeid(cycle)), expected);
+        EXPECT_EQ(std::type_index(typeid(cycle)), it->second);
     }
     for (int id : {-1, 59, 1000}) EXPECT_EQ(CreateCycleObject(id), nullptr);
 }

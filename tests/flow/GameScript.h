@@ -14,8 +14,10 @@
 #include "engine/display/CKZDisplay.h"
 #include "engine/display/CKZSurface.h"
 #include "flow/CycleRegistry.h"
+#include "objects/TypeTable.h"
 #include "platform/Audio.h"
 #include "platform/AudioProbe.h"
+#include "stage/world/CKZStage.h"
 #include "tests/support/Headless.h"
 #include "tools/datawriter/DemoTree.h"
 
@@ -53,11 +55,13 @@ protected:
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), error)) << error;
+        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
+        CKZStage::SetCharacterFactory(&CreateGameCharacter);
     }
     void TearDown() override {
+        CKZStage::SetCharacterFactory(nullptr);
         CKZEngine::SetCycleFactory(nullptr);
         platform::test::SetAudioDeviceAvailable(-1);
         Headless::TearDown();
@@ -82,6 +86,7 @@ protected:
             ++frame_;
             while (next < steps.size() && steps[next].cycle == visits.back() && steps[next].frame <= frame_)
                 steps[next++].act();
+            if (eachFrame) eachFrame(visits.back());
             if (++total == frameLimit) {
                 ADD_FAILURE() << "stuck in cycle " << visits.back() << " at step " << next;
                 PostMessageA(g_hWnd, WM_CLOSE, 0, 0);
@@ -135,6 +140,9 @@ protected:
         return v;
     }
 
+    // Called after every frame, after the steps, with the current cycle: a player who looks at
+    // the screen before each key.
+    std::function<void(int cycle)> eachFrame;
     WatchedGame* game_ = nullptr;
     int frame_ = 0;  // frames of the current visit
 

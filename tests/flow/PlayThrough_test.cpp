@@ -11,11 +11,11 @@ using kztest::Step;
 using PlayThrough = kztest::ScriptedGame;
 
 TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
-    datawriter::SaveSlot saved;  // slot 1: Sorrin alone in stage 4's boss part
+    datawriter::SaveSlot saved;  // slot 1: Sorrin alone in stage 1's boss part
     saved.hero[0] = 3;
     saved.hero[1] = 1;
     saved.lives[0] = 5;
-    saved.stage = 8;
+    saved.stage = 2;
     datawriter::SaveSlot broken = saved;  // slot 2: a hero no game has
     broken.hero[0] = 7;
     std::string error;
@@ -54,7 +54,7 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
              Shows("OP_LoadGame.bmp", 60, 369, 95, 5);
              Tap(SDL_SCANCODE_RETURN);
          }},
-        // Load game: the broken and the missing slot load nothing; slot 1 goes to stage 4.
+        // Load game: the broken and the missing slot load nothing; slot 1 goes to stage 1.
         {CYCLE_LOADGAME, 6, [] { Tap(SDL_SCANCODE_RIGHT); }},
         {CYCLE_LOADGAME, 7, [] { Tap(SDL_SCANCODE_RETURN); }},
         {CYCLE_LOADGAME, 8, [] { Tap(SDL_SCANCODE_RIGHT); }},
@@ -63,15 +63,17 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
         {CYCLE_LOADGAME, 11, [&] {
              Shows("LD_SorrinFace.bmp", 76, 148, 30, 35);
              Shows("LD_Slot02.bmp", 248, 112, 30, 36);  // the broken slot shows nobody
-             Shows("LD_ST4.bmp", 72, 266, 77, 14);
+             Shows("LD_ST1.bmp", 72, 266, 77, 14);
              Tap(SDL_SCANCODE_RETURN);
          }},
-        // The loading picture of stage 4 stays on the screen while its game part starts.
-        {CYCLE_STAGE4_GAME, 1, [&] {
-             EXPECT_EQ(Record().nStage, 8);
-             Shows("Loading\\stage4.bmp", 0, 0, 320, 200);
+        // The loading picture of stage 1 is on the screen while its game part starts: a game saved
+        // in the boss part goes on from the stage's game part.
+        {CYCLE_STAGE1_LOADING, 1, [&] {
+             EXPECT_EQ(Record().nStage, 2);
+             Shows("Loading\\stage1.bmp", 0, 0, 320, 200);
          }},
-        {CYCLE_STAGE4_GAME, 3, [] { Go(CYCLE_GAMEOVER); }},  // every player is out
+        {CYCLE_STAGE1_GAME, 1, [&] { EXPECT_EQ(Record().nStage, 1); }},
+        {CYCLE_STAGE1_GAME, 3, [] { Go(CYCLE_GAMEOVER); }},  // every player is out
         // Game over: keys wait for the title's eleventh pixel.
         {CYCLE_GAMEOVER, 5, [] { Tap(SDL_SCANCODE_A); }},
         {CYCLE_GAMEOVER, 12, [&] {
@@ -93,11 +95,11 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
              EXPECT_EQ(ScreenPixel(320, 100), Device().ConvertColor(0xFFFFFF));  // the flash
          }},
         {CYCLE_CHARACTERSELECT, 116, [&] { EXPECT_EQ(Record().nHero[0], 1); }},  // not stored yet
+        {CYCLE_STAGE1_LOADING, 1, [&] { Shows("Loading\\stage1.bmp", 0, 0, 320, 200); }},
         {CYCLE_STAGE1_GAME, 1, [&] {
              EXPECT_EQ(Record().nHero[0], 3);
              EXPECT_EQ(Record().nHero[1], 1);
              EXPECT_EQ(Record().nLives[1], -1);
-             Shows("Loading\\stage1.bmp", 0, 0, 320, 200);
              // What the game would have gathered by its end.
              Record().nGold[0] = 12;
              Record().nSilver[0] = 7;
@@ -153,8 +155,8 @@ TEST_F(PlayThrough, ThroughEveryScreenAndOut) {
         {CYCLE_MAINMENU, 8, [] { Tap(SDL_SCANCODE_ESCAPE); }},
     };
     const std::vector<int> expected = {
-        CYCLE_INTRO,          CYCLE_MAINMENU,   CYCLE_SETOPT,          CYCLE_LOADGAME,       CYCLE_STAGE4_LOADING,
-        CYCLE_STAGE4_GAME,    CYCLE_GAMEOVER,   CYCLE_MAINMENU,        CYCLE_OPENING,        CYCLE_CHARACTERSELECT,
+        CYCLE_INTRO,          CYCLE_MAINMENU,   CYCLE_SETOPT,          CYCLE_LOADGAME,       CYCLE_STAGE1_LOADING,
+        CYCLE_STAGE1_GAME,    CYCLE_GAMEOVER,   CYCLE_MAINMENU,        CYCLE_OPENING,        CYCLE_CHARACTERSELECT,
         CYCLE_STAGE1_LOADING, CYCLE_STAGE1_GAME, CYCLE_STAGE8_EPILOGUE, CYCLE_ENDING,       CYCLE_CREDIT,
         CYCLE_STAGESCORE,     CYCLE_MAINMENU,
         CYCLE_OPENING,        CYCLE_CHARACTERSELECT, CYCLE_STAGE1_LOADING, CYCLE_STAGE1_GAME, CYCLE_MAINMENU,

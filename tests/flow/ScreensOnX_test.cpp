@@ -81,9 +81,10 @@ TEST_F(ScreensOnX, EveryScreenPhotographsItself) {
         {CYCLE_SETOPT, 12, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_SETOPT, 13, [] { Tap(SDL_SCANCODE_RETURN); }},
         {CYCLE_LOADGAME, 10, [&] { Photograph("load_game"); }},
-        {CYCLE_LOADGAME, 11, [] { Tap(SDL_SCANCODE_RETURN); }},  // slot 1: stage 2
-        {CYCLE_STAGE2_GAME, 2, [&] { Photograph("loading"); }},
-        {CYCLE_STAGE2_GAME, 3, [] { Go(CYCLE_GAMEOVER); }},
+        {CYCLE_LOADGAME, 11, [] { Tap(SDL_SCANCODE_RETURN); }},  // slot 1: stage 1
+        {CYCLE_STAGE1_LOADING, 1, [&] { Photograph("loading"); }},
+        {CYCLE_STAGE1_GAME, 60, [&] { Photograph("stage"); }},
+        {CYCLE_STAGE1_GAME, 61, [] { Go(CYCLE_GAMEOVER); }},
         {CYCLE_GAMEOVER, 141, [&] { Photograph("game_over"); }},  // like any key, it also leaves
         {CYCLE_MAINMENU, 20, [] { Tap(SDL_SCANCODE_UP); }},
         {CYCLE_MAINMENU, 40, [] { Tap(SDL_SCANCODE_UP); }},

@@ -308,7 +308,63 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
            files.Bytes(std::string("Data/Scene/") + stem + ".sce", bytes);
 }
 
+// The guardian of the misty forest, as its dialogue shows it.
+const Hero kGuardian = {"투르비", "turvi", 0x705838, 0x3A2A18, 110.0};
+
 }  // namespace
+
+bool WriteDemoStageDialogue(const std::string& root, int part, std::string& error) {
+    SceneFiles files(root, error);
+    const std::string folder = "Data/Stage" + std::to_string(part) + "/Talk/";
+    const std::string path = "Data\\Stage" + std::to_string(part) + "\\Talk\\";
+    if (!files.Image(folder + "guardian.bmp", Indexed(Portrait(kGuardian))) ||
+        !files.Ogg(folder + "guardian.ogg", Babble(kGuardian.pitch, 6, 22050), 1, 22050))
+        return false;
+
+    SceneScriptWriter w;
+    w.Comment("안개 숲의 수호자").Scene("stage" + std::to_string(part)).Blank();
+    for (int h = 0; h < 3; ++h) w.LoadTalk(h + 1, std::string("Data\\Scene\\Sound\\") + kHeroes[h].file + ".ogg");
+    w.LoadTalk(4, path + "guardian.ogg");
+    w.LoadSnd(1, "Data\\Scene\\Sound\\chime.wav");
+    // Pictures: 1 the words' box, 2..4 the heroes, 5 the guardian, 6.. each line's words.
+    w.LoadImg(1, "Data\\Scene\\Image\\box.bmp");
+    for (int h = 0; h < 3; ++h) w.LoadImg(2 + h, std::string("Data\\Scene\\Image\\") + kHeroes[h].file + ".bmp");
+    w.LoadImg(5, path + "guardian.bmp");
+    struct Line {
+        int hero;  // 0 the guardian, else the hero type id who answers
+        std::string words;
+    };
+    const Line lines[] = {
+        {0, "누가 감히 안개 숲의 잠을 깨우느냐!"},
+        {1, "길을 비켜 줘. 싸우고 싶지는 않아!"},
+        {2, "비켜라. 우리는 갈 길이 바쁘다."},
+        {3, "물러서세요. 빛이 우리를 지켜 줄 거예요."},
+        {0, "그렇다면 힘으로 지나가 보아라!"},
+    };
+    int number = 1;
+    for (const Line& line : lines) {
+        const int id = 5 + number;
+        const std::string speaker = line.hero ? kHeroes[line.hero - 1].name : kGuardian.name;
+        const std::string words = "words" + std::to_string(number) + ".bmp";
+        if (!files.Image(folder + words, Words(speaker, line.words))) return false;
+        w.LoadImg(id, path + words);
+        ScriptEventBlock e;
+        e.number = number++;
+        e.heroCondition = line.hero;
+        e.duration = 25;
+        e.voice = line.hero ? line.hero : 4;
+        e.sound = e.number == 1 ? 1 : 0;
+        e.pictures[0] = {1, 0, kBoxTop};
+        e.pictures[1] = {id, 20, kBoxTop + 20};
+        e.pictures[2] = {line.hero ? 1 + line.hero : 5, line.hero ? 24 : 456, kBoxTop - 200 + 8};
+        e.size = 1;
+        e.text = speaker + ": " + line.words;
+        w.Event(e);
+    }
+    std::string bytes;
+    return w.Write(ScriptFormat{}, bytes, files.Error()) &&
+           files.Bytes("Data/Stage" + std::to_string(part) + "/stage" + std::to_string(part) + ".sce", bytes);
+}
 
 bool WriteDemoScenes(const std::string& root, std::string& error) {
     SceneFiles files(root, error);

@@ -10,4 +10,9 @@ namespace datawriter {
 
 bool WriteDemoScenes(const std::string& root, std::string& error);
 
+// The boss dialogue of a stage part (Data/StageN/stageN.sce): the guardian wakes and speaks, the
+// hero in play answers, the guardian takes up the fight; its pictures and voice beside it. It
+// uses the scenes' box, portraits and voices (WriteDemoScenes).
+bool WriteDemoStageDialogue(const std::string& root, int part, std::string& error);
+
 }  // namespace datawriter

@@ -3,6 +3,7 @@
 #include "tools/datawriter/DemoMovie.h"
 #include "tools/datawriter/DemoPictures.h"
 #include "tools/datawriter/DemoScenes.h"
+#include "tools/datawriter/DemoStage.h"
 #include "tools/datawriter/SettingsWriter.h"
 #include "tools/datawriter/SoundFiles.h"
 
@@ -59,7 +60,7 @@ bool WriteDemoEffects(const std::string& mediaFolder, std::string& error) {
     return true;
 }
 
-bool WriteDemoTree(const std::string& root, std::string& error) {
+bool WriteDemoTree(const std::string& root, const SpawnTable& spawns, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // The game creates none of these folders itself: saves and screenshots need them.
@@ -75,6 +76,7 @@ bool WriteDemoTree(const std::string& root, std::string& error) {
     if (!WriteDemoMusic(media, error) || !WriteDemoEffects(media, error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
     if (!WriteDemoScenes(root, error)) return false;
+    if (!WriteDemoStages(root, spawns, error)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;
     return true;
 }

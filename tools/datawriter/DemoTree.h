@@ -1,13 +1,16 @@
 // Writes the demo data tree the game is played on: every file the game reads, made by us.
 #pragma once
 
+#include "tools/datawriter/StagePart.h"
+
 #include <string>
 
 namespace datawriter {
 
-// Writes the whole demo tree below `root` (the folder the game runs in). False on failure,
-// with the reason in `error`.
-bool WriteDemoTree(const std::string& root, std::string& error);
+// Writes the whole demo tree below `root` (the folder the game runs in); `spawns` tells what each
+// object type may spawn, so that its stage parts declare every type they can meet (the game's
+// own table: SpawnsOf in objects/TypeTable.h). False on failure, with the reason in `error`.
+bool WriteDemoTree(const std::string& root, const SpawnTable& spawns, std::string& error);
 
 // Parts of it, for tests that need only these: the screens' music, a tune of `seconds` per
 // screen, and their effects, short blips in a mix of wave formats (8- and 16-bit, mono and

@@ -96,21 +96,23 @@ bool WriteSaveSlot(const std::string& path, const SaveSlot& slot, std::string& e
 
 bool WriteDemoSettingsAndSaves(const std::string& root, std::string& error) {
     if (!WriteSettingsFile(root + "/Data/init.dat", DefaultSettings(), error)) return false;
-    SaveSlot single;  // one player with Tavro, in stage 2's game part
+    // Both in the demo's first stage, the one its data has: a game saved in a boss part
+    // resumes at that stage's game part.
+    SaveSlot single;  // one player with Tavro, in stage 1's boss part
     single.hero[1] = 2;
     single.gold[0] = 120;
     single.silver[0] = 45;
     single.rescued[0][0] = 2;
-    single.stage = 3;
+    single.stage = 2;
     if (!WriteSaveSlot(root + "/save/save01.sav", single, error)) return false;
-    SaveSlot pair;  // two players, Bexil and Sorrin, in stage 5's boss part
+    SaveSlot pair;  // two players, Bexil and Sorrin, in stage 1's game part
     pair.players = 2;
     pair.hero[0] = 2;
     pair.hero[1] = 3;
     pair.lives[0] = 4;
     pair.lives[1] = 6;
     pair.magic[1] = 1;
-    pair.stage = 10;
+    pair.stage = 1;
     return WriteSaveSlot(root + "/save/save02.sav", pair, error);
 }
 

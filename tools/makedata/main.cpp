@@ -1,4 +1,6 @@
-// makedata FOLDER: writes the demo data tree into FOLDER, ready for the game to run in.
+// makedata FOLDER: writes the demo data tree into FOLDER, ready for the game to run in; its stage
+// parts declare what the game's types may spawn.
+#include "objects/TypeTable.h"
 #include "tools/datawriter/DemoTree.h"
 
 #include <cstdio>
@@ -9,7 +11,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!datawriter::WriteDemoTree(argv[1], error)) {
+    if (!datawriter::WriteDemoTree(argv[1], &SpawnsOf, error)) {
         std::fprintf(stderr, "makedata: %s\n", error.c_str());
         return 1;
     }

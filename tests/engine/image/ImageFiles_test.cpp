@@ -2,13 +2,13 @@
 // Windows-style paths in another case and recognised by their content.
 #include "tests/engine/image/PictureCheck.h"
 #include "tests/support/Headless.h"
-#include "tools/datawriter/DemoTree.h"
+#include "tools/datawriter/DemoPictures.h"
 
 using ImageFiles = kztest::Headless;
 
 TEST_F(ImageFiles, DemoPicturesLoadByContentThroughWindowsPaths) {
     std::string error;
-    ASSERT_TRUE(datawriter::WriteDemoTree(".", error)) << error;
+    ASSERT_TRUE(datawriter::WriteDemoPictures(".", error)) << error;
     struct Case {
         const char* path;
         int type;
