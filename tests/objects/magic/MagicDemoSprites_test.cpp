@@ -5,6 +5,7 @@
 #include "objects/kit/Contact.h"
 #include "tests/objects/magic/MagicWorld.h"
 #include "tools/datawriter/DemoSprites.h"
+#include "tools/datawriter/DemoStage.h"
 
 #include <set>
 
@@ -84,6 +85,18 @@ TEST(MagicDemoSprites, EverySpellTakesItsActionsAndReachesItsFrames) {
                 const bool hits = action == r.action && r.hitting.count(static_cast<int>(f));
                 EXPECT_EQ(frame.attackLetter != 'X', hits);
             }
+    }
+}
+
+// The demo's stage part takes them: whichever hero is played there, its spells show.
+TEST(MagicDemoSprites, TheDemoStageTakesThem) {
+    datawriter::StagePart part;
+    std::string error;
+    ASSERT_TRUE(datawriter::DemoStagePart1(&SpawnsOf, part, error)) << error;
+    for (const auto& [name, actions] : datawriter::DemoMagicSprites()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(part.sprites.count(name));
+        EXPECT_EQ(part.sprites.at(name).size(), actions.size());
     }
 }
 
