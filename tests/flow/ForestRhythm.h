@@ -23,7 +23,7 @@ inline ForestKeys ForestRhythm(int frame, bool guardianSpoke) {
     k.attack = frame % 16 < 2;
     if (guardianSpoke) return k;
     k.right = frame > 20;
-    k.jump = frame % 40 < 16;
+    k.jump = frame % 30 < 20;
     return k;
 }
 
