@@ -13,11 +13,13 @@
 #include "objects/effects/Effects.h"
 #include "objects/heroes/Heroes.h"
 #include "objects/hidden/Hidden.h"
+#include "objects/items/Items.h"
 #include "objects/midbosses/MidBosses.h"
 #include "objects/missiles/Missiles.h"
 #include "objects/monsters/Monsters.h"
 #include "objects/props/Props.h"
 #include "objects/shots/Shots.h"
+#include "objects/villagers/Villagers.h"
 
 #include <array>
 
@@ -98,12 +100,12 @@ constexpr TypeEntry kTypeTable[] = {
     TYPE(211, CHyReady),
     TYPE(213, CHySteady),
     // villagers
-    PLACEHOLDER(10, CHibriMan),
-    PLACEHOLDER(11, CHibriWomen),
-    PLACEHOLDER(12, CHibriAged),
-    PLACEHOLDER(7, CHibriMonMan),
-    PLACEHOLDER(8, CHibriMonWomen),
-    PLACEHOLDER(9, CHibriMonAged),
+    TYPE(10, CHibriMan),
+    TYPE(11, CHibriWomen),
+    TYPE(12, CHibriAged),
+    TYPE(7, CHibriMonMan),
+    TYPE(8, CHibriMonWomen),
+    TYPE(9, CHibriMonAged),
     // hidden
     TYPE(204, CHidden0B),
     TYPE(206, CHidden0B2),
@@ -253,19 +255,19 @@ constexpr TypeEntry kTypeTable[] = {
     TYPE(302, CStCanemonhole1R),
     TYPE(303, CStCanemonhole2),
     // items
-    PLACEHOLDER(47, CItembox),
-    PLACEHOLDER(87, C1stBox00),
-    PLACEHOLDER(93, CComCard00),
-    PLACEHOLDER(95, CCom1pplus),
-    PLACEHOLDER(96, CComRedposion),
-    PLACEHOLDER(97, CComBlueposion),
-    PLACEHOLDER(98, CComBlackposion),
-    PLACEHOLDER(152, CGold),
-    PLACEHOLDER(153, CSilver),
-    PLACEHOLDER(154, CHeart1),
-    PLACEHOLDER(156, CHeart2),
-    PLACEHOLDER(158, CMagicscroll),
-    PLACEHOLDER(159, CAngelitem),
+    TYPE(47, CItembox),
+    TYPE(87, C1stBox00),
+    TYPE(93, CComCard00),
+    TYPE(95, CCom1pplus),
+    TYPE(96, CComRedposion),
+    TYPE(97, CComBlueposion),
+    TYPE(98, CComBlackposion),
+    TYPE(152, CGold),
+    TYPE(153, CSilver),
+    TYPE(154, CHeart1),
+    TYPE(156, CHeart2),
+    TYPE(158, CMagicscroll),
+    TYPE(159, CAngelitem),
     // traps
     PLACEHOLDER(85, C1stTrap00),
     PLACEHOLDER(88, C1stRollingstone),

@@ -3,6 +3,8 @@
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
+#include <climits>
+
 namespace kit {
 
 int PlayerOf(const CKZStage* stage, const CKZObject* hero) {
@@ -13,6 +15,10 @@ int PlayerOf(const CKZStage* stage, const CKZObject* hero) {
 }
 
 GameRecord* RecordOf(const CKZStage* stage) { return stage ? stage->Record() : nullptr; }
+
+void CountUp(int& count) {
+    if (count < INT_MAX) ++count;
+}
 
 bool InPlay(const CKZObject* hero) { return hero && hero->m_bActive && !hero->m_bDead; }
 

@@ -34,6 +34,16 @@ CKZObject* SpawnBeside(CKZObject* by, int typeId, const Beside& at, int option) 
     return made;
 }
 
+CKZObject* ThrowItem(CKZObject* by, int typeId, int x, int y, int vspeed, int delay) {
+    CKZObject* item = Spawn(by, typeId, x, y, 6);
+    if (!item) return nullptr;
+    item->m_byFacing = by->m_byFacing;
+    item->m_nHSpeed = by->m_nHSpeed;
+    item->m_nVSpeed = vspeed;
+    item->m_nLife = delay;
+    return item;
+}
+
 CKZObject* Explode(CKZObject* self, int pattern, float scale, BYTE grow) {
     if (g_watch && pattern >= 1 && pattern <= 4) g_watch->Spawning(self, TYPE_EXPLOSION);
     if (g_watch) g_watch->Sounding(self, SOUND_EXPLOSION, 0);

@@ -32,6 +32,10 @@ CKZObject* Explode(CKZObject* self, int pattern, float scale, BYTE grow);
 // The death of a monster: when the hit points are exactly 0 they become -1, `sound` plays and
 // the object explodes with pattern 1 at `scale`. True when it exploded.
 bool DeathExplosion(CKZObject* self, int sound, float scale);
+// Throws a pick-up out of `by` (a box, a villager, the quiz): a `typeId` object at (x, y) drawn
+// with the heroes (option 6), given by's facing and horizontal speed, `vspeed` and a pick-up
+// delay (its life timer) of `delay` steps. The new object.
+CKZObject* ThrowItem(CKZObject* by, int typeId, int x, int y, int vspeed, int delay);
 // A hero's magic starts: one magic from its player's stock and the start mark. 1, or 0.
 int StartMagic(CKZObject* hero);
 

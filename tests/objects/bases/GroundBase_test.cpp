@@ -10,7 +10,7 @@ namespace {
 using namespace kztest;
 
 constexpr int kSpearmen = 4;  // category 4, 3 hit points, speed factor 3.0 (its row on the plain base)
-constexpr int kVillager = 10; // category 6
+constexpr int kVillager = 10; // category 6 (its row on the plain base)
 constexpr int kShot = 78;     // a probe hero attack
 constexpr int kWalker = 79;   // a probe ground object of category 6, counting its reactions
 constexpr int kOther = 80;    // a second one
@@ -22,6 +22,7 @@ protected:
         ProbeHero(2);
         Probe(kShot, TypeRow{.base = kFloating, .category = CATEGORY_HERO_ATTACK, .hp = 1});
         Probe(kSpearmen, kRow<kSpearmen>);
+        Probe(kVillager, kRow<kVillager>);
         Probe(kWalker, TypeRow{.base = kGround, .category = CATEGORY_VILLAGER, .hp = 5});
         Probe(kOther, TypeRow{.base = kGround, .category = CATEGORY_VILLAGER, .hp = 5});
         if (part.game.empty()) {
