@@ -10,13 +10,16 @@
 #include "objects/bases/CGroundCharacter.h"
 #include "objects/bases/CHeroCharacter.h"
 #include "objects/bases/CPropCharacter.h"
+#include "objects/crushers/Crushers.h"
 #include "objects/effects/Effects.h"
 #include "objects/heroes/Heroes.h"
 #include "objects/hidden/Hidden.h"
 #include "objects/items/Items.h"
+#include "objects/mechanisms/Mechanisms.h"
 #include "objects/midbosses/MidBosses.h"
 #include "objects/missiles/Missiles.h"
 #include "objects/monsters/Monsters.h"
+#include "objects/platforms/Platforms.h"
 #include "objects/props/Props.h"
 #include "objects/shots/Shots.h"
 #include "objects/villagers/Villagers.h"
@@ -286,29 +289,29 @@ constexpr TypeEntry kTypeTable[] = {
     PLACEHOLDER(270, CHolystone3),
     PLACEHOLDER(271, CSignallamp),
     // mechanisms
-    PLACEHOLDER(94, CComJump00),
-    PLACEHOLDER(108, CComJumpL),
-    PLACEHOLDER(109, CComJumpR),
-    PLACEHOLDER(256, CQuiz),
-    PLACEHOLDER(257, CSwitch),
-    PLACEHOLDER(259, CJail),
-    PLACEHOLDER(260, CBullet),
-    PLACEHOLDER(264, CDoor),
+    TYPE(94, CComJump00),
+    TYPE(108, CComJumpL),
+    TYPE(109, CComJumpR),
+    TYPE(256, CQuiz),
+    TYPE(257, CSwitch),
+    TYPE(259, CJail),
+    TYPE(260, CBullet),
+    TYPE(264, CDoor),
     // platforms
-    PLACEHOLDER(77, CStepstone4),
-    PLACEHOLDER(99, CComMovingcarpet),
-    PLACEHOLDER(100, CComMovingcarpet2),
-    PLACEHOLDER(112, CX2smokestone),
-    PLACEHOLDER(117, CX2movingstone),
-    PLACEHOLDER(129, CX4movingstone),
-    PLACEHOLDER(130, CFirebird),
-    PLACEHOLDER(133, CX5smokestone),
-    PLACEHOLDER(272, CBeltLLeft),
-    PLACEHOLDER(273, CBeltLCenter),
-    PLACEHOLDER(274, CBeltLRight),
-    PLACEHOLDER(275, CBeltRLeft),
-    PLACEHOLDER(276, CBeltRCenter),
-    PLACEHOLDER(277, CBeltRRight),
+    TYPE(77, CStepstone4),
+    TYPE(99, CComMovingcarpet),
+    TYPE(100, CComMovingcarpet2),
+    TYPE(112, CX2smokestone),
+    TYPE(117, CX2movingstone),
+    TYPE(129, CX4movingstone),
+    TYPE(130, CFirebird),
+    TYPE(133, CX5smokestone),
+    TYPE(272, CBeltLLeft),
+    TYPE(273, CBeltLCenter),
+    TYPE(274, CBeltLRight),
+    TYPE(275, CBeltRLeft),
+    TYPE(276, CBeltRCenter),
+    TYPE(277, CBeltRRight),
     // scenery
     PLACEHOLDER(69, CFlameRight),
     PLACEHOLDER(70, CFlameLeft),
@@ -324,9 +327,9 @@ constexpr TypeEntry kTypeTable[] = {
     PLACEHOLDER(148, CX8waves),
     PLACEHOLDER(267, CFireflame),
     // crushers
-    PLACEHOLDER(90, C1stGate),
-    PLACEHOLDER(262, CDowntrap),
-    PLACEHOLDER(263, CGate2),
+    TYPE(90, C1stGate),
+    TYPE(262, CDowntrap),
+    TYPE(263, CGate2),
 };
 
 #undef TYPE

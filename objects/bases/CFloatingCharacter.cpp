@@ -2,6 +2,7 @@
 
 #include "engine/app/KZLog.h"
 #include "objects/kit/Contact.h"
+#include "objects/kit/Motion.h"
 #include "stage/object/CKZObject.h"
 
 void CFloatingCharacter::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
@@ -54,3 +55,5 @@ bool CFloatingCharacter::Opening(CKZObject* self, CKZObject* other, CKZStage* st
     CFloatingCharacter::Process(self, other, stage, flag);
     return kit::InTargetCall(self, other);
 }
+
+void CSettlingFloating::Move(CKZObject* self, CKZStage*) { kit::Settle(self); }

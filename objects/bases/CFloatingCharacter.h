@@ -28,3 +28,11 @@ public:
     CInertFloating() : CFloatingCharacter(kRow<Id>) {}
     void Process(CKZObject*, CKZObject*, CKZStage*, int) override {}
 };
+
+// A floating type that settles on the floor without falling (doors, jails, gates, the falling
+// trap): its Move is kit::Settle, which lands it when its body box has sunk into a floor.
+class CSettlingFloating : public CFloatingCharacter {
+public:
+    using CFloatingCharacter::CFloatingCharacter;
+    void Move(CKZObject* self, CKZStage* stage) override;
+};

@@ -24,3 +24,11 @@ private:
     // The hit of a hero or a hero attack on an enemy.
     static void TakeHit(CKZObject* self, CKZObject* other);
 };
+
+// A ground type that keeps its place: the ground base's Process with the empty Move (switches,
+// jump springs, wall turrets and the like never fall and never apply their speeds).
+class CStillGround : public CGroundCharacter {
+public:
+    using CGroundCharacter::CGroundCharacter;
+    void Move(CKZObject*, CKZStage*) override {}
+};

@@ -44,6 +44,16 @@ int Apart(int a, int b) { return Clamped(a > b ? std::int64_t{a} - b : std::int6
 int ScreenDx(const CKZObject* a, const CKZObject* b) { return Apart(a->m_nScreenX, b->m_nScreenX); }
 int ScreenDy(const CKZObject* a, const CKZObject* b) { return Apart(a->m_nScreenY, b->m_nScreenY); }
 
+bool Touchdown(CKZObject* o) {
+    if (o->m_wAirTime >= 10) {
+        o->m_bOnce2 = 0;
+        return false;
+    }
+    if (o->m_bOnce2) return false;
+    o->m_bOnce2 = 1;
+    return true;
+}
+
 bool OnceAt(CKZObject* o, int action, int frame) {
     if (!InAction(o, action) || o->m_nFrame != frame) {
         o->m_bOnce = 0;

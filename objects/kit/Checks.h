@@ -32,6 +32,12 @@ bool OffScreenAhead(const CKZObject* o, int right);
 int ScreenDx(const CKZObject* a, const CKZObject* b);
 int ScreenDy(const CKZObject* a, const CKZObject* b);
 
+// Down again after a fall: true in the first call that finds the object's air time below 10
+// after it has been 10 or more (at least 10 steps in the air since its last landing); the
+// second one-shot flag keeps it to one call per landing. An object placed with a long air time
+// counts as having fallen.
+bool Touchdown(CKZObject* o);
+
 // A shot fired once per action: true in the first call that finds the object in either member of
 // `action`'s pair at `frame` (the one-shot flag is set then); in any other frame or action the
 // one-shot flag is cleared, so the next time the action reaches that frame it fires again.

@@ -43,6 +43,10 @@ bool AttackMeetsBody(const CKZObject* attacker, const CKZObject* victim) {
 
 bool BodyOverlaps(const CKZObject* o, const RECT& box) { return RectsOverlap(&o->m_rcBody, &box); }
 
+bool AttackReaches(const CKZObject* attacker, const RECT& box) {
+    return attacker->m_cAttackLetter != 'X' && RectsOverlap(&attacker->m_rcAttack, &box);
+}
+
 void React(CKZObject* asker, CKZObject* reactor, CKZStage* stage) {
     if (!reactor || !reactor->m_pCharacter) return;
     for (int i = 0; i < g_depth; ++i)

@@ -27,6 +27,8 @@ bool BodiesMeet(const CKZObject* a, const CKZObject* b);
 bool AttackMeetsBody(const CKZObject* attacker, const CKZObject* victim);
 // `o`'s body box overlaps `p`'s body box (letters not looked at).
 bool BodyOverlaps(const CKZObject* o, const RECT& box);
+// `attacker`'s attack box, present in its frame (not 'X'), overlaps `box`.
+bool AttackReaches(const CKZObject* attacker, const RECT& box);
 
 // `reactor` reacts to `asker`: reactor's type runs Process(reactor, asker, stage, 0). A reaction
 // never asks back the object whose reaction is running, so two objects whose bases make each

@@ -59,6 +59,23 @@ TEST_F(KitChecks, DyingAndLanding) {
     }
 }
 
+// Down again: once per landing, and only after 10 steps in the air since the last one.
+TEST_F(KitChecks, ATouchdownOncePerLanding) {
+    CKZObject* o = Fresh(kFloater);
+    // The air time call by call, and whether that call is a touchdown.
+    const std::pair<int, bool> calls[] = {
+        {100, false}, {101, false}, {0, true},  {0, false},  // placed high, falls, lands once
+        {9, false},   {0, false},                            // 9 steps up is no fall
+        {10, false},  {3, true},  {3, false},                // 10 is: down again below 10
+    };
+    o->m_bOnce2 = 1;  // whatever it was before: a long air time clears it
+    for (const auto& [air, touchdown] : calls) {
+        SCOPED_TRACE(air);
+        o->m_wAirTime = static_cast<WORD>(air);
+        EXPECT_EQ(kit::Touchdown(o), touchdown);
+    }
+}
+
 TEST_F(KitChecks, OffTheScreen) {
     struct Row {
         int sx, sy;

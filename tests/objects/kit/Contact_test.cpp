@@ -74,6 +74,8 @@ TEST_F(KitContact, WhichBoxesMeet) {
         EXPECT_EQ(kit::BodiesMeet(a, b), r.bodies);
         EXPECT_EQ(kit::BodiesMeet(b, a), r.bodies);
         EXPECT_EQ(kit::AttackMeetsBody(b, a), r.bAttacksA);
+        // What b's blow reaches asks only for b's attack box: a's body letter is not looked at.
+        EXPECT_EQ(kit::AttackReaches(b, a->m_rcBody), r.bLetters[1] != 'X' && (r.touch & kHit) != 0);
     }
 }
 
