@@ -10,6 +10,7 @@
 #include "objects/bases/CGroundCharacter.h"
 #include "objects/bases/CHeroCharacter.h"
 #include "objects/bases/CPropCharacter.h"
+#include "objects/bosses/Bosses.h"
 #include "objects/crushers/Crushers.h"
 #include "objects/effects/Effects.h"
 #include "objects/heroes/Heroes.h"
@@ -116,14 +117,14 @@ constexpr TypeEntry kTypeTable[] = {
     TYPE(205, CHidden0K2),
     TYPE(203, CHidden0L),
     // bosses
-    PLACEHOLDER(14, CVantrix),
-    PLACEHOLDER(18, CTekmor),
-    PLACEHOLDER(23, CScolpi),
-    PLACEHOLDER(13, CQueen),
-    PLACEHOLDER(32, CAnemon),
-    PLACEHOLDER(37, CAnubis),
-    PLACEHOLDER(40, CDembor),
-    PLACEHOLDER(42, CRa),
+    TYPE(14, CVantrix),
+    TYPE(18, CTekmor),
+    TYPE(23, CScolpi),
+    TYPE(13, CQueen),
+    TYPE(32, CAnemon),
+    TYPE(37, CAnubis),
+    TYPE(40, CDembor),
+    TYPE(42, CRa),
     PLACEHOLDER(282, CAnemonSide),
     PLACEHOLDER(297, CAnemonSideRev),
     PLACEHOLDER(283, CAnemonUp),

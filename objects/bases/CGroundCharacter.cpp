@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr int kHitSound = 200001;  // 200001..200005: the hit sounds
 constexpr int kStunGroundAt = 390;  // the stun steps at which the stun marks appear
 constexpr int kStunShockAt = 350;
-
-// The pan of a hit sound heard from `x` for a blow from `fromX`.
-int HitPan(int x, int fromX) {
-    const std::int64_t pan = fromX < x ? 640 - (std::int64_t{x} - fromX) : std::int64_t{fromX} - x;
-    return kit::Clamped(pan);
-}
 
 }  // namespace
 
@@ -87,21 +80,14 @@ void CGroundCharacter::TakeHit(CKZObject* self, CKZObject* other) {
     spark->m_byFacing = self->m_byFacing;
     const float f = self->m_fSpeedFactor;
     const int action = other->m_nAction;
-    if (action == 1 || action == 2 || action == 29 || action == 30) {
-        if (self->m_nX >= 0) Sound(spark, kHitSound + self->m_nX % 5, HitPan(self->m_nX, other->m_nX));
+    HitSound(spark, self, other);
+    if (IsBlow(other)) {
         if (!self->m_bState) {
             const float push = action == 1 ? -5.0f : action == 2 ? 5.0f : action == 29 ? -10.0f : 10.0f;
             self->m_nHSpeed = Shifted(self->m_nHSpeed, TruncToInt(push * f));
         }
         self->m_byFacing = action == 1 || action == 29 ? FACING_RIGHT : FACING_LEFT;
     } else {
-        if (IsHeroAttack(other) && other->m_pOwner) {
-            const int sound = self->m_nX % 2 == 0 ? kHitSound + 1 : kHitSound + 4;
-            Sound(spark, sound, HitPan(self->m_nX, other->m_pOwner->m_nX));
-        }
-        else {
-            Sound(spark, kHitSound + 1, 0);
-        }
         if (IsHeroAttack(other) && !self->m_bState) {
             other->m_nHSpeed = 0;
             other->m_nVSpeed = 0;

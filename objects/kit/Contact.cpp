@@ -1,6 +1,7 @@
 #include "objects/kit/Contact.h"
 
 #include "engine/app/KZLog.h"
+#include "objects/kit/Spawns.h"
 #include "stage/object/CKZCharacter.h"
 #include "stage/object/CKZObject.h"
 
@@ -73,6 +74,34 @@ void HurtHero(CKZObject* hero, char letter, int damage, int invincibility, bool 
         LoseHp(hero, damage);
     else
         hero->m_nHP = Shifted(hero->m_nHP, -std::int64_t{damage});
+}
+
+bool IsBlow(const CKZObject* o) {
+    const int a = o->m_nAction;
+    return a == ACTION_ATTACK || a == ACTION_ATTACK + 1 || a == ACTION_JUMP_ATTACK || a == ACTION_JUMP_ATTACK + 1;
+}
+
+namespace {
+
+constexpr int kHitSound = 200001;  // 200001..200005: the hit sounds
+
+// The pan of a hit sound heard from `x` for a blow from `fromX`.
+int HitPan(int x, int fromX) {
+    const std::int64_t pan = fromX < x ? 640 - (std::int64_t{x} - fromX) : std::int64_t{fromX} - x;
+    return Clamped(pan);
+}
+
+}  // namespace
+
+void HitSound(CKZObject* spark, const CKZObject* self, const CKZObject* other) {
+    const int x = self->m_nX;
+    if (IsBlow(other)) {
+        if (x >= 0) Sound(spark, kHitSound + x % 5, HitPan(x, other->m_nX));
+    } else if (IsHeroAttack(other) && other->m_pOwner) {
+        Sound(spark, x % 2 == 0 ? kHitSound + 1 : kHitSound + 4, HitPan(x, other->m_pOwner->m_nX));
+    } else {
+        Sound(spark, kHitSound + 1, 0);
+    }
 }
 
 int Clamped(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }

@@ -45,6 +45,15 @@ int LetterAction(char letter);
 // points off (kept at 0 or above when `clamp`).
 void HurtHero(CKZObject* hero, char letter, int damage, int invincibility, bool clamp);
 
+// A blow of a hero's own weapon: Attack or Jump Attack, either facing (1, 2, 29, 30).
+bool IsBlow(const CKZObject* o);
+// The hit sound of `other`'s hit on `self`, played through the hit spark: 200001 + (self's x
+// mod 5) for a blow (none at a negative x); for anything else 200002 or 200005 by the parity of
+// self's x when other is a hero attack with an owner, else 200002. The pan is the attacker's
+// distance (a shot's owner's), counted from the far side when it stands left of self; 0 for the
+// plain 200002.
+void HitSound(CKZObject* spark, const CKZObject* self, const CKZObject* other);
+
 // Integer arithmetic held at the ends of the int range.
 int Shifted(int value, std::int64_t by);
 int Clamped(std::int64_t value);

@@ -1,10 +1,10 @@
+#include "objects/kit/Battle.h"
 #include "objects/kit/Checks.h"
 #include "objects/kit/Contact.h"
 #include "objects/kit/Players.h"
 #include "objects/kit/Spawns.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/midbosses/MidBosses.h"
-#include "stage/hud/CKZStageInterface.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
@@ -52,14 +52,6 @@ void ByAction(CKZObject* self, CKZObject* other, CKZStage* stage, const MidBossR
 
 namespace midboss {
 
-void ShowBar(CKZStage* stage, int maxHp, int hp) {
-    CKZStageInterface* hud = stage->m_pInterface;
-    if (!hud) return;
-    hud->m_bShowBossBar = 1;
-    hud->m_fBossMaxHP = static_cast<float>(maxHp);
-    hud->m_fBossHP = static_cast<float>(hp);
-}
-
 bool HeroesNear(const CKZObject* self, const CKZObject* other, const CKZStage* stage) {
     if (!kit::IsHero(other)) return false;
     bool anyInPlay = false;
@@ -94,7 +86,7 @@ bool Stir(CKZObject* self, const CKZObject* other, CKZStage* stage) {
 
 void MidBossStep(CKZObject* self, CKZObject* other, CKZStage* stage, const MidBossRule& rule, int hp) {
     using namespace kit;
-    if (self->m_bState) midboss::ShowBar(stage, hp, self->m_nHP);
+    if (self->m_bState) ShowBossBar(stage, hp, self->m_nHP);
     ZeroHpToDying(self);
     if (self->m_nHP < 0 && !self->m_bDying) {
         self->SetAction(ACTION_DEATH);

@@ -74,8 +74,6 @@ using CGaddoryn = CMidBoss<39>;
 
 namespace midboss {
 
-// The boss bar shows the boss: its maximum the type's hit points, its value the boss's.
-void ShowBar(CKZStage* stage, int maxHp, int hp);
 // A sleeping mid-boss wakes when a hero calls and every hero in play stands within 300 pixels
 // across the screen (a hero out of play does not hold it back; with none in play it sleeps on).
 bool HeroesNear(const CKZObject* self, const CKZObject* other, const CKZStage* stage);

@@ -72,6 +72,8 @@ TEST_F(Pickups, AHeroTakesWhatItsConditionAllows) {
         {"...player 2's stock", 93, H2, kBodies, 3, 2, kKeep, true, 3, {.magic = 1}, 1005, true},
         {"...not at 3", 93, H1, kBodies, 3, 3, kKeep, false, 3, {}, 0, false},
         {"...nor once used", 93, H1, kBodies, 3, 0, -1, false, 3, {}, 0, false},
+        {"...a hero of neither player has no stock: used up for nothing", 93, Nobody_, kBodies, 3, 3, kKeep, true, 3,
+         {}, 1005, true},
         {"an extra life", 95, H1, kBodies, 3, 0, kKeep, true, 3, {.lives = 1}, 1008, true},
         {"...not at 0 hit points", 95, H1, kBodies, 3, 0, 0, false, 3, {}, 0, false},
         {"the red potion heals to 7", 96, H1, kOnAttack, 3, 0, kKeep, true, 7, {}, 1006, true},

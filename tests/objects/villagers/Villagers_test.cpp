@@ -2,9 +2,12 @@
 // that touches one rescues it (its thanks, every third one's card, its player's rescue count)
 // and it runs off the screen. Their possessed twins walk and strike like small monsters and,
 // beaten, turn back into the villager in a puff of smoke.
+#include "engine/app/KZLog.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/villagers/Villagers.h"
 #include "tests/objects/support/EnemyWorld.h"
+
+#include <climits>
 
 namespace {
 
@@ -151,6 +154,18 @@ TEST_F(Villagers, AHeroRescuesByTouch) {
         EXPECT_EQ(cards[0]->m_nVSpeed, -400);
         EXPECT_EQ(cards[0]->m_nLife, 20);
         EXPECT_EQ(cards[0]->m_nDrawOrder, 2);
+    }
+}
+
+// A save slot may hold any count: a rescue at the top of the range leaves it there.
+TEST_F(Villagers, ARescueCountAtTheTopOfItsRangeStaysThere) {
+    LoadPart();
+    for (int id : kVillagerIds) {
+        Record().nRescued[1][KindOf(id)] = INT_MAX;
+        CKZObject* self = Placed(id, Hero2(), 20, kBodies);
+        Call(self, Hero2());
+        EXPECT_EQ(self->m_bState, 1) << id;
+        EXPECT_EQ(Rescued(2, KindOf(id)), INT_MAX) << id;
     }
 }
 
@@ -387,4 +402,165 @@ TEST_F(Villagers, BeatenThePossessedTurnBack) {
     }
 }
 
+
+
+// ---- in play
+
+class VillagerScenes : public Villagers {
+protected:
+    // The heroes from x `heroX`, the villagers of `placed` on the floor; `players` in play.
+    void Run(int heroX, std::vector<datawriter::Placement> placed, int steps, std::vector<Check> checks,
+             int players = 1) {
+        WatchHeroes();
+        PlayersInGame(players);
+        for (auto& p : placed) p.y = kFloorTop - 60;
+        Play(Ground(heroX, placed), steps, {}, checks, {.animate = true});
+    }
+    // Notes, step by step, the x and action of the first object of a type.
+    struct Track {
+        std::vector<int> x, action, rescued;
+    };
+    std::vector<Check> Tracking(int id, int steps, Track& track) {
+        std::vector<Check> checks;
+        for (int s = 1; s <= steps; ++s)
+            checks.push_back({s, [this, id, &track] {
+                                  const CKZObject* o = First(id);
+                                  track.x.push_back(o->m_bActive ? o->m_nX : INT_MIN);
+                                  track.action.push_back(o->m_nAction);
+                                  track.rescued.push_back(o->m_bState);
+                              }});
+        return checks;
+    }
+};
+
+// A villager walks up to the hero, is rescued, thanks it standing still, then runs off to the
+// left (its placement's direction of escape) and is gone at the screen's edge; the rescue
+// counts once, for player 1.
+TEST_F(VillagerScenes, RescuedThenGoneAtTheEdge) {
+    for (int id : kVillagerIds) {
+        SCOPED_TRACE(id);
+        const VillagerRule& rule = VillagerRuleOf(id);
+        Track track;
+        const int steps = 400;
+        Run(200, {{static_cast<std::uint32_t>(id), 330, 0}}, steps, Tracking(id, steps, track));
+        const auto at = std::find(track.rescued.begin(), track.rescued.end(), 1);
+        ASSERT_NE(at, track.rescued.end());
+        const std::size_t rescuedAt = static_cast<std::size_t>(at - track.rescued.begin());
+        EXPECT_GT(rescuedAt, 10u);  // it walked there first
+        // Thanks or joy: standing still until the animation is over.
+        std::size_t ran = rescuedAt;
+        while (ran < track.x.size() && (track.action[ran] == ACTION_THANKS || track.action[ran] == ACTION_HAPPY ||
+                                        track.action[ran] == ACTION_THANKS + 1 || track.action[ran] == ACTION_HAPPY + 1))
+            ++ran;
+        ASSERT_GT(ran, rescuedAt + 5);
+        for (std::size_t s = rescuedAt + 1; s < ran; ++s) EXPECT_EQ(track.x[s], track.x[rescuedAt]) << s;
+        // Then it runs left at its pace, and leaves.
+        ASSERT_LT(ran + 2, track.x.size());
+        EXPECT_EQ(track.x[ran] - track.x[ran + 1], static_cast<int>(rule.runSpeed) * rule.runSteps);
+        EXPECT_EQ(track.x.back(), INT_MIN);
+        EXPECT_EQ(Rescued(1, rule.kind), 1);
+        EXPECT_EQ(Rescued(2, rule.kind), 0);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Two villagers nearer player 2's hero are its to rescue: they count for player 2 only.
+TEST_F(VillagerScenes, Player2RescuesTwo) {
+    Run(60, {{TYPE_HIBRI_MAN, 420, 0}, {TYPE_HIBRI_WOMEN, 560, 0}}, 200,
+        {{1, [&] { Hero2()->m_nX = 480; }},
+         {200, [&] {
+              EXPECT_EQ(First(TYPE_HIBRI_MAN)->m_bState, 1);
+              EXPECT_EQ(First(TYPE_HIBRI_WOMEN)->m_bState, 1);
+              EXPECT_EQ(Rescued(2, 0), 1);
+              EXPECT_EQ(Rescued(2, 1), 1);
+              EXPECT_EQ(Rescued(1, 0) + Rescued(1, 1), 0);
+          }}},
+        2);
+}
+
+// A villager in a closed jail that the hero keeps touching is not rescued: the jail holds it
+// step after step. Once the jail opens, the hero rescues it.
+TEST_F(VillagerScenes, AJailHoldsItUntilItOpens) {
+    ProbeSpec& jail = Probe(TYPE_JAIL, kRow<TYPE_JAIL>);
+    jail.callBase = false;
+    jail.onProcess = [](CKZObject* self, CKZObject*, CKZStage*) { self->m_bContact = self->m_byFlag1 ? 0 : 1; };
+    jail.onMove = [](CKZObject*, CKZStage*) {};
+    TestTypes().at(TYPE_JAIL).sprite = LetterSheet(88, 24);  // its walls keep the villager in the middle
+    int touching = 0;
+    std::vector<Check> checks;
+    // Its floor slab under the villager's feet, 8 deep, centred on it; then the hero steps in.
+    checks.push_back({3, [&] {
+                          CKZObject* cage = First(TYPE_JAIL);
+                          const CKZObject* man = First(TYPE_HIBRI_MAN);
+                          cage->m_nX += (man->m_rcBody.left + man->m_rcBody.right) / 2 -
+                                        (cage->m_rcBody.left + cage->m_rcBody.right) / 2;
+                          cage->m_nY += man->m_rcBody.bottom - 8 - cage->m_rcBody.top;
+                      }});
+    checks.push_back({6, [&] {
+                          EXPECT_GT(First(TYPE_HIBRI_MAN)->m_nLife, 0);
+                          const RECT& man = First(TYPE_HIBRI_MAN)->m_rcBody;
+                          Hero()->m_nX += (man.left + man.right) / 2 - (Hero()->m_rcBody.left + Hero()->m_rcBody.right) / 2;
+                      }});
+    for (int s = 8; s <= 60; ++s)
+        checks.push_back({s, [&] {
+                              const CKZObject* man = First(TYPE_HIBRI_MAN);
+                              touching += RectsOverlap(&man->m_rcBody, &Hero()->m_rcBody) ? 1 : 0;
+                              EXPECT_EQ(man->m_bState, 0);
+                              EXPECT_GT(man->m_nLife, 0);
+                          }});
+    checks.push_back({60, [&] {
+                          EXPECT_GT(touching, 45);  // the hero was on it nearly all the time
+                          First(TYPE_JAIL)->m_byFlag1 = 1;
+                      }});
+    checks.push_back({200, [&] {
+                          EXPECT_EQ(First(TYPE_HIBRI_MAN)->m_bState, 1);
+                          EXPECT_EQ(Rescued(1, 0), 1);
+                      }});
+    Run(100, {{TYPE_HIBRI_MAN, 360, 0}, {TYPE_JAIL, 360, 0}}, 200, checks);
+}
+
+// A possessed villager walks slowly up to the hero and strikes, its blows a cooldown apart (the
+// old one strikes from where it stands, inside its band of the screen, and throws a tooth with
+// every blow).
+TEST_F(VillagerScenes, ThePossessedWalkUpAndStrike) {
+    for (int id : kPossessedIds) {
+        SCOPED_TRACE(id);
+        const PossessedRule& rule = PossessedRuleOf(id);
+        Track track;
+        const int steps = 400;
+        const int at = rule.reachX ? 330 : 500;  // the old one stands in its band of the screen
+        Run(200, {{static_cast<std::uint32_t>(id), at, 0}}, steps, Tracking(id, steps, track));
+        std::vector<int> blows;
+        for (std::size_t i = 1; i < track.action.size(); ++i)
+            if (track.action[i] == ACTION_ATTACK && track.action[i - 1] != ACTION_ATTACK)
+                blows.push_back(static_cast<int>(i));
+        ASSERT_GE(blows.size(), 2u);
+        for (std::size_t i = 1; i < blows.size(); ++i) EXPECT_GE(blows[i] - blows[i - 1], rule.cooldown);
+        const CKZObject* self = First(id);
+        if (rule.reachX) {
+            EXPECT_LT(track.x[blows[0]], track.x[0]);  // it walked first
+            EXPECT_LE(self->m_nX - Hero()->m_nX, rule.reachX);
+        }
+        EXPECT_EQ(OfType(TYPE_TOOTH).size(), rule.throwsTooth ? blows.size() : 0u);
+        EXPECT_EQ(self->m_bActive, 1);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// A possessed villager beaten to exactly 0 hit points turns back on its next step: smoke, and
+// the villager it was, free and facing its way.
+TEST_F(VillagerScenes, BeatenToZeroItTurnsBackNextStep) {
+    Run(100, {{TYPE_HIBRI_MON_WOMEN, 500, 0}}, 12,
+        {{10, [&] { First(TYPE_HIBRI_MON_WOMEN)->m_nHP = 0; }},
+         {11, [&] {
+              const CKZObject* possessed = First(TYPE_HIBRI_MON_WOMEN);
+              EXPECT_EQ(possessed->m_bActive, 0);
+              EXPECT_EQ(OfType(TYPE_EFFECT_SMOKE).size(), 1u);
+              ASSERT_EQ(OfType(TYPE_HIBRI_WOMEN).size(), 1u);
+              const CKZObject* freed = First(TYPE_HIBRI_WOMEN);
+              EXPECT_EQ(freed->m_bActive, 1);
+              EXPECT_EQ(freed->m_byFacing, possessed->m_byFacing);
+          }},
+         {12, [&] { EXPECT_EQ(OfType(TYPE_HIBRI_WOMEN).size(), 1u); }}});
+}
 }  // namespace

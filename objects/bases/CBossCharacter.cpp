@@ -1,0 +1,126 @@
+#include "objects/bases/CBossCharacter.h"
+
+#include "engine/app/KZLog.h"
+#include "objects/kit/Contact.h"
+#include "objects/kit/Spawns.h"
+#include "objects/kit/TypeIds.h"
+#include "platform/Platform.h"
+#include "stage/object/CKZObject.h"
+#include "stage/world/CKZStage.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int kStunGroundAt = 390;  // the stun steps at which the stun marks appear
+constexpr int kStunShockAt = 350;
+constexpr int kInvincibleSteps = 80;  // after a hit
+
+// A shielding frame ('S') that a hero's weapon ('A') meets is pushed away from the hero by ten
+// times the hero's attack power (times the speed factor).
+void WeaponClash(CKZObject* self, const CKZObject* other) {
+    if (self->m_cAttackLetter != 'S' || other->m_cAttackLetter != 'A' || !kit::IsHero(other)) return;
+    if (!RectsOverlap(&self->m_rcAttack, &other->m_rcAttack)) return;
+    const int push = TruncToInt(static_cast<float>(std::int64_t{other->m_nAttack} * 10) * self->m_fSpeedFactor);
+    self->m_nHSpeed = kit::Shifted(self->m_nHSpeed, self->m_nX < other->m_nX ? -std::int64_t{push} : push);
+}
+
+}  // namespace
+
+void CBossCharacter::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
+    using namespace kit;
+    CKZCharacter::Process(self, other, stage, flag);
+    if (self->m_pTargetHero && self->m_pTargetHero == other) {
+        if (self->m_nInvincible > 0) --self->m_nInvincible;
+        if (self->m_nStun > 0) --self->m_nStun;
+        if (self->m_nHP > 0 && self->m_nCategory == CATEGORY_BOSS && IsHero(other))
+            self->m_byFacing = self->m_nX > other->m_nX ? FACING_LEFT : FACING_RIGHT;
+        if (self->m_nStun > 0) {
+            CKZObject* mark = nullptr;
+            if (self->m_nStun == kStunGroundAt)
+                mark = Spawn(self, TYPE_EFFECT_GROUND, Shifted(self->m_nX, 180), Shifted(self->m_nY, 300));
+            if (self->m_nStun == kStunShockAt)
+                mark = Spawn(self, TYPE_EFFECT_SHOCK, Shifted(self->m_nX, 165), Shifted(self->m_nY, 130));
+            if (mark) mark->m_pOwner = self;  // the mark follows the stunned boss
+        } else if (self->m_byAnimMode == 1) {
+            self->m_byAnimMode = 0;
+        }
+    }
+
+    // Touching objects of any category react, once for each box they touch.
+    if (other->m_cBodyLetter != 'X') {
+        if (self->m_cBodyLetter != 'X' && RectsOverlap(&other->m_rcBody, &self->m_rcBody)) React(self, other, stage);
+        if (self->m_cAttackLetter != 'X' && RectsOverlap(&other->m_rcBody, &self->m_rcAttack))
+            React(self, other, stage);
+    }
+
+    if (other->m_cAttackLetter != 'X' && RectsOverlap(&other->m_rcAttack, &self->m_rcBody) && IsHeroSide(other) &&
+        self->m_nCategory == CATEGORY_BOSS)
+        TakeHit(self, other);
+    WeaponClash(self, other);
+}
+
+void CBossCharacter::TakeHit(CKZObject* self, CKZObject* other) {
+    using namespace kit;
+    if (self->m_nInvincible > 0) {
+        if (IsHeroAttack(other)) LoseHp(other, 1);
+        return;
+    }
+    const bool body = self->m_cBodyLetter != 'X';
+    if (body) {
+        self->m_nStun = 0;
+        self->SetAction(ACTION_DAMAGED);
+        // Not below 0, whatever the hit points were (an exploded part's too).
+        self->m_nHP = static_cast<int>(std::max<std::int64_t>(std::int64_t{self->m_nHP} - other->m_nAttack - 1, 0));
+    }
+    self->m_nInvincible = kInvincibleSteps;
+    if (IsHero(other))
+        self->m_pTargetHero = other;
+    else if (IsHero(other->m_pOwner))
+        self->m_pTargetHero = other->m_pOwner;
+    if (!body) return;
+    if (IsHeroAttack(other)) LoseHp(other, 1);
+
+    // The spark: the hit sound is played through it.
+    const int sparkX = Shifted(self->m_nX, 80 + crt::rand() % 50);
+    const int sparkY = Shifted(self->m_nY, 120 + crt::rand() % 50);
+    CKZObject* spark = Spawn(self, TYPE_EFFECT_ATTACK, sparkX, sparkY);
+    if (!spark) return;
+    spark->m_byFacing = self->m_byFacing;
+    HitSound(spark, self, other);
+    const float f = self->m_fSpeedFactor;
+    const int action = other->m_nAction;
+    if (IsBlow(other)) {
+        if (!self->m_bState) {
+            const float push = action == 1 ? -5.0f : action == 2 ? 5.0f : action == 29 ? -15.0f : 15.0f;
+            self->m_nHSpeed = Shifted(self->m_nHSpeed, TruncToInt(push * f));
+        }
+        self->m_byFacing = action == 1 || action == 29 ? FACING_RIGHT : FACING_LEFT;
+    } else {
+        // A shot gives the boss an eighth of its speed and stops; a hero on its right pushes it.
+        if (IsHeroAttack(other) && !self->m_bState) {
+            self->m_nHSpeed = other->m_nHSpeed / 8;
+            other->m_nHSpeed = 0;
+            other->m_nVSpeed = 0;
+        }
+        if (IsHero(other) && self->m_nX < other->m_nX && !self->m_bState)
+            self->m_nHSpeed = Shifted(self->m_nHSpeed, TruncToInt(-20.0f * f));
+    }
+    // Shots and spells sound but show no spark.
+    if (IsHeroAttack(other)) spark->m_pStage->RemoveObject(spark);
+}
+
+void CBossCharacter::Move(CKZObject* self, CKZStage*) { Fall(self); }
+
+void CBossCharacter::Fall(CKZObject* self) {
+    if (self->m_nCategory != CATEGORY_BOSS) return;
+    kit::Fall(self, {.add = 10, .limit = 0, .bits = CONTACT_GROUND});
+    kit::ApplySpeeds(self, kBossDrift);
+}
+
+bool CBossCharacter::Opening(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
+    self->SelectTarget();
+    CBossCharacter::Process(self, other, stage, flag);
+    return kit::InTargetCall(self, other);
+}
