@@ -1,4 +1,5 @@
 #include "objects/effects/Effects.h"
+#include "objects/kit/Motion.h"
 
 namespace {
 
@@ -9,5 +10,5 @@ constexpr float kGlowGrowth = 0.1f;  // a glowing puff grows by this much of its
 void CPang::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
     if (!Opening(self, other, stage, flag)) return;
     kit::RemoveAtFrame(self, kRow<201>.variant);
-    if (self->m_byFlag1) self->m_fScale += kGlowGrowth;
+    if (self->m_byFlag1) kit::Grow(self, kGlowGrowth);
 }

@@ -224,5 +224,6 @@ void HeroStep(CKZObject* self, CKZStage* stage, const HeroTraits& t) {
             }
             break;
     }
+    if (t.watch && !InAction(self, ACTION_MAGIC)) t.watch(self, stage);
     if (self->m_nHP > 0) self->m_bEnabled = 1;
 }

@@ -16,7 +16,8 @@ enum class ShotAction { Attack, JumpAttack };
 // charged-shot flag is set; guarded by the one-shot flags, so every call may ask.
 using ShotStep = void (*)(CKZObject* hero, const HeroTraits& traits, ShotAction action);
 // A hero's spells, run in every call while it is in its Magic action, after the start that
-// every cast shows (the guard, the magic stock and the start mark).
+// every cast shows (the guard, the magic stock and the start mark); and its watch, run in every
+// call outside that action, which ends a casting state whose spell is gone.
 using MagicStep = void (*)(CKZObject* hero, CKZStage* stage);
 
 struct HeroTraits {
@@ -34,6 +35,7 @@ struct HeroTraits {
     BYTE ObjectDefaults::*outside;  // the one-shot flag cleared in the frames of Attack that do not fire
     ShotStep fire;
     MagicStep magic;            // null: no spells
+    MagicStep watch;            // null: nothing to watch
 };
 
 // The shot strategies.
@@ -41,15 +43,23 @@ void FireCannon(CKZObject* hero, const HeroTraits& traits, ShotAction action);  
 void ThrowBird(CKZObject* hero, const HeroTraits& traits, ShotAction action);   // Bexil
 void SwingSword(CKZObject* hero, const HeroTraits& traits, ShotAction action);  // Sorrin
 
+// The spells (objects/magic/HeroMagic.cpp).
+void TavroMagic(CKZObject* hero, CKZStage* stage);   // six spells by the stage part
+void TavroWatch(CKZObject* hero, CKZStage* stage);
+void BexilMagic(CKZObject* hero, CKZStage* stage);   // a dragon by the stage part
+void BexilWatch(CKZObject* hero, CKZStage* stage);
+void SorrinMagic(CKZObject* hero, CKZStage* stage);  // three levels by the stage part
+
 inline constexpr HeroTraits kHeroTraits[] = {
     //id ready full  ready  shot  charged shot  landing  land  death jump   jump   idle
     //   above above sound  sound sound   frames frames   sound frame release shots clears outside fire magic
+    //   watch
     {1,  40,   180,  1012,  1010, 1011,   1, 3,  4, 5,    1015, 2,    true,  true,  true,  &ObjectDefaults::m_bOnce,
-     &FireCannon, nullptr},
+     &FireCannon, &TavroMagic, &TavroWatch},
     {2,  40,   180,  1039,  1037, 1038,   0, 1,  5, 6,    1042, 2,    true,  true,  false, &ObjectDefaults::m_bOnce,
-     &ThrowBird, nullptr},
+     &ThrowBird, &BexilMagic, &BexilWatch},
     {3,  20,   80,   1027,  1025, 1026,   2, 3,  6, 7,    1030, 3,    false, false, false, &ObjectDefaults::m_bOnce2,
-     &SwingSword, nullptr},
+     &SwingSword, &SorrinMagic, nullptr},
 };
 
 constexpr const HeroTraits& HeroTraitsOf(int id) {

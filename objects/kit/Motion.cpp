@@ -5,6 +5,7 @@
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kit {
@@ -99,6 +100,10 @@ void SetAnchor(CKZObject* self) {
     const RECT& view = self->m_pStage->m_rcView[LIST_GAME];
     self->m_nSpawnX = Shifted(self->m_nX, -std::int64_t{view.left});
     self->m_nSpawnY = Shifted(self->m_nY, -std::int64_t{view.top});
+}
+
+void Grow(CKZObject* self, float by, float most) {
+    if (self->m_fScale < most) self->m_fScale = std::min(self->m_fScale + by, most);
 }
 
 }  // namespace kit

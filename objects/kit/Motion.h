@@ -51,4 +51,9 @@ void Patrol(CKZObject* self, const CKZObject* other, int leg);
 void Anchor(CKZObject* self);     // position := anchor + game view
 void SetAnchor(CKZObject* self);  // anchor := position - game view
 
+// A draw scale that grows by `by` (a growing puff, drop or feather) up to `most`: a picture
+// left growing for long never swells past that (one set larger is left as it is).
+inline constexpr float kGrowMost = 4.0f;
+void Grow(CKZObject* self, float by, float most = kGrowMost);
+
 }  // namespace kit

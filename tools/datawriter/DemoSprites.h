@@ -1,8 +1,9 @@
-// The demo's sprites of the heroes, their shots and the effects: every action these types take,
-// drawn with the writer's canvas so that each reads as what it is (the three heroes in their
-// colours with their cannon, bird and sword; the cannon ball, the birds, the sword's shadow, the
-// notes; sparks, puffs, stars and the charge glows). A stage part takes them as they are
-// (StagePart::sprites).
+// The demo's sprites of the heroes, their shots, the effects and the magic: every action these
+// types take, drawn with the writer's canvas so that each reads as what it is (the three heroes
+// in their colours with their cannon, bird and sword; the cannon ball, the birds, the sword's
+// shadow, the notes; sparks, puffs, stars and the charge glows; sand storms, flames, lightning,
+// ice, the wave and its sea, the angel and its sky, the dragons and their fire, the blessing). A
+// stage part takes them as they are (StagePart::sprites).
 //
 // Geometry, as the game's code places these objects: a hero's position is the middle of its
 // figure, 20 pixels below the top of its head, its feet 140 pixels below it; a hero's frames are
@@ -31,5 +32,8 @@ SpriteSet DemoHeroSprites();
 SpriteSet DemoShotSprites();
 // The eleven effects (action 5).
 SpriteSet DemoEffectSprites();
+// The heroes' magic: Tavro's spells, Bexil's dragons with their flashes and fire (their attack 1
+// and flight 3; the fire's burst 13), Sorrin's blessing; each with the actions it takes.
+SpriteSet DemoMagicSprites();
 
 }  // namespace datawriter

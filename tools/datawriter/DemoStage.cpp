@@ -587,7 +587,8 @@ bool DemoStagePart1(const SpawnTable& spawns, StagePart& part, std::string& erro
     }
 
     part.sprites = DemoHeroSprites();
-    for (const SpriteSet& more : {DemoShotSprites(), DemoEffectSprites()}) part.sprites.insert(more.begin(), more.end());
+    for (const SpriteSet& more : {DemoShotSprites(), DemoEffectSprites(), DemoMagicSprites()})
+        part.sprites.insert(more.begin(), more.end());
     for (const DemoSprite& enemy : DemoEnemySprites()) part.sprites[enemy.name] = enemy.actions;
     for (const char* hero : {"tavro", "bexil", "sorrin"}) {
         auto& actions = part.sprites[hero];
