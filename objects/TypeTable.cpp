@@ -10,6 +10,8 @@
 #include "objects/bases/CGroundCharacter.h"
 #include "objects/bases/CHeroCharacter.h"
 #include "objects/bases/CPropCharacter.h"
+#include "objects/bosses/BossAttacks.h"
+#include "objects/bosses/BossParts.h"
 #include "objects/bosses/Bosses.h"
 #include "objects/crushers/Crushers.h"
 #include "objects/effects/Effects.h"
@@ -126,26 +128,26 @@ constexpr TypeEntry kTypeTable[] = {
     TYPE(37, CAnubis),
     TYPE(40, CDembor),
     TYPE(42, CRa),
-    PLACEHOLDER(282, CAnemonSide),
-    PLACEHOLDER(297, CAnemonSideRev),
-    PLACEHOLDER(283, CAnemonUp),
-    PLACEHOLDER(298, CAnemonUpRev),
-    PLACEHOLDER(289, CScolpiBody),
-    PLACEHOLDER(290, CScolpiElbow),
-    PLACEHOLDER(291, CScolpiHand),
-    PLACEHOLDER(299, CScolpiHandRev),
-    PLACEHOLDER(292, CScolpiHead),
-    PLACEHOLDER(293, CScolpiTail),
-    PLACEHOLDER(300, CScolpiTailRev),
-    PLACEHOLDER(280, CAnemonEgg),
-    PLACEHOLDER(281, CAnemonEgggas),
-    PLACEHOLDER(284, CRaBall),
-    PLACEHOLDER(285, CRaLightning),
-    PLACEHOLDER(286, CRaPoint),
-    PLACEHOLDER(288, CScolpiGround00),
-    PLACEHOLDER(294, CAnubisEffect1),
-    PLACEHOLDER(295, CAnubisEffect2),
-    PLACEHOLDER(304, CQueenFire),
+    TYPE(282, CAnemonSide),
+    TYPE(297, CAnemonSideRev),
+    TYPE(283, CAnemonUp),
+    TYPE(298, CAnemonUpRev),
+    TYPE(289, CScolpiBody),
+    TYPE(290, CScolpiElbow),
+    TYPE(291, CScolpiHand),
+    TYPE(299, CScolpiHandRev),
+    TYPE(292, CScolpiHead),
+    TYPE(293, CScolpiTail),
+    TYPE(300, CScolpiTailRev),
+    TYPE(280, CAnemonEgg),
+    TYPE(281, CAnemonEgggas),
+    TYPE(284, CRaBall),
+    TYPE(285, CRaLightning),
+    TYPE(286, CRaPoint),
+    TYPE(288, CScolpiGround00),
+    TYPE(294, CAnubisEffect1),
+    TYPE(295, CAnubisEffect2),
+    TYPE(304, CQueenFire),
     // midbosses
     TYPE(28, CTurvi),
     TYPE(17, CDorvan),
