@@ -4,7 +4,7 @@
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
 #include "stage/object/SpriteFile.h"
-#include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/MachineWorld.h"
 #include "tools/datawriter/DemoMachines.h"
 
 #include <algorithm>
@@ -94,16 +94,11 @@ TEST(DemoMachines, EveryTypeHasItsActionsAndFrames) {
     }
 }
 
-class DemoMachinesInPlay : public EnemyWorld {
+class DemoMachinesInPlay : public MachineWorld {
 protected:
     void Demo(int id) {
-        static const datawriter::SpriteSet sprites = datawriter::DemoMachineSprites();
         Use(id);
-        TestTypeSpec& spec = TestTypes().at(id);
-        spec.sprite = datawriter::SpriteSpec{};
-        spec.actions.clear();
-        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
-        for (const auto& [action, frames] : sprites.at(RowOf(id)->name)) spec.actions[action] = frames;
+        TakeDemoSprites(id);
     }
 };
 
@@ -111,20 +106,10 @@ protected:
 TEST_F(DemoMachinesInPlay, AHeroStandsOnEachPlatformsTop) {
     for (const int id : {77, 99, 100, 112, 117, 129, 130, 133, 272, 273, 274, 275, 276, 277}) {
         SCOPED_TRACE(RowOf(id)->name);
-        WatchHeroes();
-        Probes().at(1).onMove = [](CKZObject* self, CKZStage*) { self->MoveDown(6); };
+        FallingHeroes();
         Demo(id);
         const std::vector<Check> checks = {
-            {1, [&] {  // the hero 30 pixels above the platform's middle
-                 const CKZObject* p = First(id);
-                 CKZObject* hero = Hero();
-                 const RECT b = hero->m_rcBody;
-                 const int dx = (p->m_rcBody.left + p->m_rcBody.right) / 2 - (b.left + b.right) / 2;
-                 const int dy = p->m_rcBody.top - 30 - b.bottom;
-                 hero->m_nX += dx;
-                 hero->m_nY += dy;
-                 hero->m_rcBody = RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-             }},
+            {1, [&] { Board(Hero(), First(id), -30); }},  // 30 pixels above the platform's middle
             {30, [&] {
                  const CKZObject* p = First(id);
                  const int feet = Hero()->m_rcBody.bottom - p->m_rcBody.top;

@@ -275,8 +275,10 @@ void Platforms(SpriteSet& set) {
             for (int x = -16; x < 80; x += 16) {
                 const int at = ((x + shift) % 64 + 64) % 64;
                 c.Fill(at, 5, std::min(at + 8, 64), 9, 0x707880);
-                const int dir = b.left ? -1 : 1;
-                Stroke(c, at + 4 - dir * 3, 16, at + 4 + dir * 3, 16, 2, kGold);
+                // A chevron pointing the way it pushes.
+                const int dir = b.left ? -1 : 1, tip = at + 4 + dir * 4;
+                Stroke(c, tip - dir * 6, 11, tip, 17, 2, kGold);
+                Stroke(c, tip - dir * 6, 23, tip, 17, 2, kGold);
             }
             if (b.roller) InkedDisc(c, b.roller < 0 ? 12 : 52, 16, 10, kIron);
         });

@@ -2,6 +2,7 @@
 
 #include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoEnemies.h"
+#include "tools/datawriter/DemoItems.h"
 #include "tools/datawriter/DemoScenes.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 #include "tools/datawriter/DemoSprites.h"
@@ -590,6 +591,8 @@ bool DemoStagePart1(const SpawnTable& spawns, StagePart& part, std::string& erro
     for (const SpriteSet& more : {DemoShotSprites(), DemoEffectSprites(), DemoMagicSprites()})
         part.sprites.insert(more.begin(), more.end());
     for (const DemoSprite& enemy : DemoEnemySprites()) part.sprites[enemy.name] = enemy.actions;
+    for (const auto& family : {DemoItemSprites(), DemoVillagerSprites()})
+        for (const DemoSprite& sprite : family) part.sprites[sprite.name] = sprite.actions;
     for (const char* hero : {"tavro", "bexil", "sorrin"}) {
         auto& actions = part.sprites[hero];
         if (actions.count(12)) actions[12].sound = kJumpSound;

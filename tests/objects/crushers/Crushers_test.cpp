@@ -3,9 +3,8 @@
 // fall again.
 #include "objects/crushers/Crushers.h"
 #include "objects/kit/Contact.h"
-#include "objects/kit/Motion.h"
 #include "objects/kit/TypeIds.h"
-#include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/MachineWorld.h"
 
 #include <algorithm>
 
@@ -13,44 +12,15 @@ namespace {
 
 using namespace kztest;
 
-constexpr int kShot = 78, kEnemy = 79, kThorn = 80;  // probes: a hero attack, an enemy, a harmful object
 constexpr int kFirstGate = 90, kDowntrap = 262, kGate2 = 263;
 constexpr int kLandingSound = 1183;
 
-class Crushers : public EnemyWorld {
+class Crushers : public MachineWorld {
 protected:
-    void LoadPart() {
-        WatchHeroes();
-        Probe(kShot, TypeRow{.base = kFloating, .category = CATEGORY_HERO_ATTACK, .hp = 5});
-        Probe(kEnemy, TypeRow{.base = kFloating, .category = CATEGORY_ENEMY, .hp = 5});
-        Probe(kThorn, TypeRow{.base = kFloating, .category = CATEGORY_ENEMY, .flags = ROW_HURT, .hp = 5});
-        PartSpec part = Ground(100, {});
-        part.declared = {kFirstGate, kDowntrap, kGate2};
-        Load(part);
-    }
-    void FallingHeroes() {
-        WatchHeroes();
-        for (int id : {1, 2})
-            Probes().at(id).onMove = [](CKZObject* self, CKZStage*) {
-                self->MoveDown(6);
-                kit::ResolveTiles(self);
-            };
-    }
-
-    enum Who { kHero, kHero2, kHeroShot, kAnEnemy, kHarmful };
-    CKZObject* Meet(Who who) {
-        switch (who) {
-            case kHero: return Hero();
-            case kHero2: return stage->m_pHero2;
-            case kHeroShot: return Fresh(kShot);
-            case kAnEnemy: return Fresh(kEnemy);
-            case kHarmful: return Fresh(kThorn);
-        }
-        return nullptr;
-    }
+    void LoadPart() { LoadWith({kFirstGate, kDowntrap, kGate2}); }
     // A crusher at (300, 200): its body box 64 by 128 from there, its attack box the 40 pixels
     // from 100 down (it reaches 12 pixels below its body).
-    CKZObject* At(int id) {
+    CKZObject* Block(int id) {
         CKZObject* o = Fresh(id, 300, 200);
         o->m_nX = 300;
         o->m_nY = 200;
@@ -105,7 +75,7 @@ TEST_F(Crushers, CrushingWhatIsUnderIt) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        CKZObject* crusher = At(r.id);
+        CKZObject* crusher = Block(r.id);
         crusher->m_bState = r.phase;
         crusher->m_cAttackLetter = r.letter;
         crusher->m_nParam1 = 2;  // it stays where it is
@@ -154,7 +124,7 @@ TEST_F(Crushers, TheGatesBlockTheTrapCarries) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        CKZObject* crusher = At(r.id);
+        CKZObject* crusher = Block(r.id);
         crusher->m_bState = r.phase;
         crusher->m_nParam1 = 2;
         Put(Hero(), r.x, r.y);
@@ -203,7 +173,7 @@ TEST_F(Crushers, FallingRisingAndHolding) {
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.id << ", parameter " << r.p << ", phase " << int(r.phase)
                                         << ", timer " << r.timer);
-        CKZObject* crusher = At(r.id);
+        CKZObject* crusher = Block(r.id);
         crusher->m_nParam1 = r.p;
         crusher->m_bState = r.phase;
         crusher->m_nLife = r.timer;
@@ -263,12 +233,7 @@ TEST_F(Crushers, AHeroRidesTheFallingTrap) {
     std::vector<Check> checks = {{1, [&] {
                                       CKZObject* trap = First(kDowntrap);
                                       trapY0 = trap->m_nY;
-                                      CKZObject* hero = Hero();
-                                      const RECT b = hero->m_rcBody;
-                                      const int dx = trap->m_rcBody.left + 8 - b.left, dy = trap->m_rcBody.top + 2 - b.bottom;
-                                      hero->m_nX += dx;
-                                      hero->m_nY += dy;
-                                      hero->m_rcBody = RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+                                      Board(Hero(), trap, 2);
                                   }}};
     for (int s = 2; s <= 80; ++s)
         checks.push_back({s, [&, s] {

@@ -4,7 +4,7 @@
 #include "objects/kit/Contact.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/mechanisms/Mechanisms.h"
-#include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/MachineWorld.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,41 +13,11 @@ namespace {
 
 using namespace kztest;
 
-constexpr int kShot = 78, kEnemy = 79;  // probes: a hero attack and an enemy
 constexpr int kPad = 94, kSpringL = 108, kSpringR = 109;
 
-class Mechanisms : public EnemyWorld {
+class Mechanisms : public MachineWorld {
 protected:
-    void LoadPart() {
-        WatchHeroes();
-        Probe(kShot, TypeRow{.base = kFloating, .category = CATEGORY_HERO_ATTACK, .hp = 5});
-        Probe(kEnemy, TypeRow{.base = kFloating, .category = CATEGORY_ENEMY, .hp = 5});
-        PartSpec part = Ground(100, {});
-        part.declared = {kPad, kSpringL, kSpringR, TYPE_SWITCH, TYPE_JAIL, TYPE_BULLET, TYPE_DOOR, kShot, kEnemy};
-        Load(part);
-    }
-    // Who meets a mechanism in a pair test.
-    enum Who { kHero, kHeroShot, kAnEnemy, kASwitch };
-    CKZObject* Meet(Who who) {
-        switch (who) {
-            case kHero: return Hero();
-            case kHeroShot: return Fresh(kShot);
-            case kAnEnemy: return Fresh(kEnemy);
-            case kASwitch: return Fresh(TYPE_SWITCH);
-        }
-        return nullptr;
-    }
-    // A new object at (x, y) with its body box `w` by `h` from there.
-    CKZObject* At(int id, int x, int y, int w = 64, int h = 64) {
-        CKZObject* o = Fresh(id, x, y);
-        Place(o, x, y, w, h);
-        return o;
-    }
-    static void Place(CKZObject* o, int x, int y, int w, int h) {
-        o->m_nX = x;
-        o->m_nY = y;
-        o->m_rcBody = RECT{x, y, x + w, y + h};
-    }
+    void LoadPart() { LoadWith({kPad, kSpringL, kSpringR, TYPE_SWITCH, TYPE_JAIL, TYPE_BULLET, TYPE_DOOR}); }
 };
 
 // ---- the switch
@@ -176,7 +146,7 @@ TEST_F(Mechanisms, TheJailDropsOnceItHasMetAnOnSwitchAndOpens) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        CKZObject* jail = At(TYPE_JAIL, 300, 200);
+        CKZObject* jail = At(TYPE_JAIL, 300, 200, 64, 64);
         CKZObject* other = Meet(r.who);
         Lay(jail, other, kApart);
         jail->m_bState = r.state;
@@ -198,7 +168,7 @@ TEST_F(Mechanisms, TheJailDropsOnceItHasMetAnOnSwitchAndOpens) {
 // time below 10 since the last landing) makes no sound.
 TEST_F(Mechanisms, TheJailOpensWithItsSoundsWhenItLands) {
     LoadPart();
-    CKZObject* jail = At(TYPE_JAIL, 300, 200);
+    CKZObject* jail = At(TYPE_JAIL, 300, 200, 64, 64);
     Lay(jail, Hero(), kApart);
     ForgetSpies();
     Call(jail, Hero());  // placed high (air time 100): a fall
@@ -318,7 +288,7 @@ TEST_F(Mechanisms, TheSideSpringsThrowAHeroLeft) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.id << " " << r.param << " " << r.touch);
-        CKZObject* spring = At(r.id, 300, 300);
+        CKZObject* spring = At(r.id, 300, 300, 64, 64);
         CKZObject* other = Meet(r.who);
         Lay(spring, other, r.touch);
         spring->m_nParam1 = r.param;

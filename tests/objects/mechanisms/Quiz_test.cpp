@@ -6,7 +6,7 @@
 #include "objects/mechanisms/Mechanisms.h"
 #include "platform/Platform.h"
 #include "stage/script/CKZQuiz.h"
-#include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/MachineWorld.h"
 
 #include <cstdlib>
 #include <set>
@@ -15,22 +15,11 @@ namespace {
 
 using namespace kztest;
 
-constexpr int kEnemy = 79;
 const std::set<int> kPrizes = {152, 153, 97, 96};
 
-class QuizTrigger : public EnemyWorld {
+class QuizTrigger : public MachineWorld {
 protected:
-    void LoadPart() {
-        WatchHeroes();
-        Probe(kEnemy, TypeRow{.base = kFloating, .category = CATEGORY_ENEMY, .hp = 5});
-        PartSpec part = Ground(100, {});
-        part.declared = {TYPE_QUIZ, kEnemy};
-        Load(part);
-    }
-    void TwoPlayers() {
-        Record().nPlayers = 2;
-        Record().nLives[1] = 9;
-    }
+    void LoadPart() { LoadWith({TYPE_QUIZ}); }
     CKZObject* Hero2() { return stage->m_pHero2; }
     void Answer(BYTE answer, BYTE correct) {
         stage->m_pQuiz->m_bAnswered = 1;

@@ -3,10 +3,9 @@
 // The standing rule itself is the kit's and is tested there; here, who each platform carries,
 // how it moves, and rides in play.
 #include "objects/kit/Contact.h"
-#include "objects/kit/Motion.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/platforms/Platforms.h"
-#include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/MachineWorld.h"
 
 #include <cstdlib>
 
@@ -14,54 +13,20 @@ namespace {
 
 using namespace kztest;
 
-constexpr int kShot = 78, kEnemy = 79;  // probes: a hero attack and an enemy
 constexpr int kStepstone = 77, kCarpet = 99, kCarpet2 = 100, kSmoke2 = 112, kStone2 = 117, kStone4 = 129;
 constexpr int kFirebird = 130, kSmoke5 = 133;
 constexpr int kTravellers[] = {kCarpet, kStone2, kStone4, kFirebird};
 constexpr int kCrumblers[] = {kCarpet2, kSmoke2, kSmoke5};
 
-class Platforms : public EnemyWorld {
+class Platforms : public MachineWorld {
 protected:
     void LoadPart() {
-        WatchHeroes();
-        Probe(kShot, TypeRow{.base = kFloating, .category = CATEGORY_HERO_ATTACK, .hp = 5});
-        Probe(kEnemy, TypeRow{.base = kFloating, .category = CATEGORY_ENEMY, .hp = 5});
-        PartSpec part = Ground(100, {});
-        for (const TypeRow& row : kPlatformRows) part.declared.insert(static_cast<std::uint32_t>(row.id));
-        Load(part);
+        std::set<std::uint32_t> ids;
+        for (const TypeRow& row : kPlatformRows) ids.insert(static_cast<std::uint32_t>(row.id));
+        LoadWith(ids);
     }
-    // Probe heroes that fall 6 pixels a step (onto the floor or a platform) and stay put otherwise.
-    void FallingHeroes() {
-        WatchHeroes();
-        for (int id : {1, 2})
-            Probes().at(id).onMove = [](CKZObject* self, CKZStage*) {
-                self->MoveDown(6);
-                kit::ResolveTiles(self);
-            };
-    }
-    void TwoPlayers() {
-        Record().nPlayers = 2;
-        Record().nLives[1] = 9;
-    }
-
-    enum Who { kHero, kHero2, kHeroShot, kAnEnemy };
-    CKZObject* Meet(Who who) {
-        switch (who) {
-            case kHero: return Hero();
-            case kHero2: return stage->m_pHero2;
-            case kHeroShot: return Fresh(kShot);
-            case kAnEnemy: return Fresh(kEnemy);
-        }
-        return nullptr;
-    }
-    // A new platform at (x, y), its body box `w` by `h` from there.
-    CKZObject* At(int id, int x = 300, int y = 300, int w = 100, int h = 20) {
-        CKZObject* o = Fresh(id, x, y);
-        o->m_nX = x;
-        o->m_nY = y;
-        o->m_rcBody = RECT{x, y, x + w, y + h};
-        return o;
-    }
+    // A new platform at (x, y), its body box 100 by 20 from there.
+    CKZObject* At(int id, int x = 300, int y = 300) { return MachineWorld::At(id, x, y, 100, 20); }
     // `o` at x with its feet `depth` pixels into p's top: its body box 32 by 64 about x, its y 20
     // below the top of its head (so it is above p's origin while depth is below 44). Depth 0 and
     // below: far away.
@@ -73,18 +38,6 @@ protected:
         o->m_byTileBits = CONTACT_AIR;
         o->m_wAirTime = 50;
         o->m_bBlocked = 0;
-    }
-    // In play: `o` and its body box moved by (dx, dy).
-    static void Shift(CKZObject* o, int dx, int dy) {
-        const RECT b = o->m_rcBody;
-        o->m_nX += dx;
-        o->m_nY += dy;
-        o->m_rcBody = RECT{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
-    }
-    // In play: `o` on p's middle with its feet `depth` into p's top.
-    static void Board(CKZObject* o, const CKZObject* p, int depth) {
-        const RECT& b = o->m_rcBody;
-        Shift(o, (p->m_rcBody.left + p->m_rcBody.right) / 2 - (b.left + b.right) / 2, p->m_rcBody.top + depth - b.bottom);
     }
     static bool Landed(const CKZObject* o) { return o->m_byTileBits == CONTACT_GROUND && o->m_wAirTime == 0; }
 };
