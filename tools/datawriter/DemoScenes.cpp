@@ -14,7 +14,7 @@ namespace datawriter {
 namespace {
 
 constexpr std::uint32_t kKey = 0x00FF00;
-constexpr int kBoxTop = 320;  // the words' box fills the bottom 160 lines of the screen
+constexpr int kBoxTop = kWordsBoxTop;
 
 // One colour a channel at a time: a toward b by t of range.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, int t, int range) {
@@ -136,8 +136,8 @@ Picture WordsBox() {
         const int dy = y < 24 ? 24 - y : y > 135 ? y - 135 : 0;
         const int r = dx * dx + dy * dy;
         if (x < 8 || x > 631 || y < 8 || y > 151 || r > 16 * 16) return kKey;
-        if (r > 12 * 12 || x < 12 || x > 627 || y < 12 || y > 147) return 0xC0A060;
-        return 0x182038;
+        if (r > 12 * 12 || x < 12 || x > 627 || y < 12 || y > 147) return kWordsBoxEdge;
+        return kWordsBoxInside;
     }));
 }
 

@@ -4,9 +4,16 @@
 // line's words (drawn in Hangul with the fonts the platform maps), voices, music and a chime.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace datawriter {
+
+// The box every line's words are shown in, scenes and stage dialogue alike: the bottom 160
+// lines of the screen, a dark panel in a light edge (the edge's left and right sides are the
+// screen's columns 8..11 and 628..631).
+constexpr int kWordsBoxTop = 320;
+constexpr std::uint32_t kWordsBoxEdge = 0xC0A060, kWordsBoxInside = 0x182038;
 
 bool WriteDemoScenes(const std::string& root, std::string& error);
 

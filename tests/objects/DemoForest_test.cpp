@@ -1,0 +1,106 @@
+// The demo's first stage part is the ground it says it is: with the game's own hero on it, the
+// path and the ridge carry him at their heights and the slope between them, the stone wall
+// stops him and carries him on its top, the cave's roof cuts his jump short, the pool takes a
+// life and puts him back on its bank, and the cliff at the east end is the end of the way.
+#include "objects/TypeTable.h"
+#include "tests/stage/support/StageHarness.h"
+#include "tools/datawriter/DemoStage.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace s1 = datawriter::stage1;
+
+class DemoForest : public kztest::StageHarness {
+protected:
+    void SetUp() override {
+        StageHarness::SetUp();
+        if (HasFatalFailure()) return;
+        CKZStage::SetCharacterFactory(&CreateGameCharacter);
+        std::string error;
+        ASSERT_TRUE(datawriter::WriteDemoStages(".", &SpawnsOf, error)) << error;
+    }
+    // The part afresh, its hero (Tavro) put at (x, 200) to fall to whatever is below.
+    CKZObject& HeroAt(int x) {
+        Hold(1, 0);
+        stage = std::make_unique<CKZStage>();
+        stage->Initialize(hwnd, &engine, &dd, target.get(), datawriter::StagePartMapPath(1).c_str(),
+                          datawriter::StagePartSoundListPath(1).c_str(), 1, 2);
+        CKZObject& hero = *stage->m_pHero1;
+        hero.m_nX = x;
+        hero.m_nY = 200;
+        return hero;
+    }
+    // Where the hero stands after a second and a half: his feet are this far below his position.
+    int SurfaceUnder(int x) {
+        CKZObject& hero = HeroAt(x);
+        Play(110);
+        return hero.m_nY + feet_;
+    }
+    // Frames of the game: a world step each, and the frame drawn, which moves the actions on.
+    void Play(int frames) { Step(frames, kztest::StepOptions{false, true}); }
+    int feet_ = 0;
+};
+
+TEST_F(DemoForest, TheGroundCarriesStopsAndTakesTheHeroWhereItSays) {
+    // The path's surface gives the distance from the hero's position to his feet.
+    CKZObject* hero = &HeroAt(300);
+    Play(110);
+    feet_ = s1::kGround - hero->m_nY;
+    ASSERT_GT(feet_, 0);
+    EXPECT_EQ(hero->m_byTileBits & 2, 2) << "on the ground";
+
+    struct Surface {
+        const char* name;
+        int x, low, high;  // the surface lies within [low, high]
+    };
+    const Surface surfaces[] = {
+        {"the path far on", 2200, s1::kGround, s1::kGround},
+        {"the ridge's top", 1500, s1::kRidge, s1::kRidge},
+        {"halfway up the slope", s1::kRidgeLeft + 32, s1::kRidge + 1, s1::kGround - 1},
+        {"halfway down the slope", s1::kRidgeRight - 32, s1::kRidge + 1, s1::kGround - 1},
+        {"the stone wall's top", (s1::kWallLeft + s1::kWallRight) / 2, s1::kWallTop, s1::kWallTop},
+        {"the cave's floor", (s1::kCaveLeft + s1::kCaveRight) / 2, s1::kGround, s1::kGround},
+    };
+    for (const Surface& s : surfaces) {
+        SCOPED_TRACE(s.name);
+        const int surface = SurfaceUnder(s.x);
+        EXPECT_GE(surface, s.low);
+        EXPECT_LE(surface, s.high);
+    }
+
+    // Walking east into the stone wall and into the cliff: he stops short of either.
+    for (const int face : {s1::kWallLeft, s1::kEastWall}) {
+        SCOPED_TRACE(face);
+        hero = &HeroAt(face - 150);
+        Play(40);
+        Hold(1, CMD_RIGHT);
+        Play(200);
+        EXPECT_LT(hero->m_nX, face);
+        EXPECT_GT(hero->m_nX, face - 60);
+    }
+
+    // A jump in the open and one under the cave's roof: the roof stops him lower.
+    int apex[2] = {};
+    for (const int at : {0, 1}) {
+        hero = &HeroAt(at ? (s1::kCaveLeft + s1::kCaveRight) / 2 : 2200);
+        Play(60);
+        apex[at] = hero->m_nY;
+        Hold(1, CMD_JUMP);
+        for (int i = 0; i < 60; ++i) {
+            Play(1);
+            apex[at] = std::min(apex[at], hero->m_nY);
+        }
+    }
+    EXPECT_LT(apex[0], apex[1]);
+
+    // Into the pool: a life less, and back on the bank at the mark before it.
+    hero = &HeroAt((s1::kPoolLeft + s1::kPoolRight) / 2);
+    Play(300);
+    EXPECT_EQ(Record().nLives[0], 8);
+    EXPECT_NEAR(hero->m_nX, s1::kRespawnX, 40);
+    EXPECT_EQ(hero->m_nY + feet_, s1::kGround);
+}
+
+}  // namespace
