@@ -4,6 +4,7 @@
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/monsters/Monsters.h"
+#include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoEnemies.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using namespace kztest;
-
-const datawriter::DemoSprite* Find(const std::vector<datawriter::DemoSprite>& sprites, const std::string& name) {
-    for (const datawriter::DemoSprite& s : sprites)
-        if (s.name == name) return &s;
-    return nullptr;
-}
 
 // The actions each class takes, with the frames it needs in them (the latest frame it acts on, +1).
 std::map<int, int> ActionsOf(int id) {
@@ -60,17 +55,11 @@ TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     EXPECT_EQ(sprites.size(), EnemyRows().size());
     for (const TypeRow* row : EnemyRows()) {
         SCOPED_TRACE(row->name);
-        const datawriter::DemoSprite* sprite = Find(sprites, row->name);
+        const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->category, row->category);
-        EXPECT_TRUE(sprite->actions.count(row->defaultAction));
-        for (const auto& [action, frames] : ActionsOf(row->id)) {
-            ASSERT_TRUE(sprite->actions.count(action)) << action;
-            EXPECT_GE(sprite->actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
-        }
-        for (const auto& [action, spec] : sprite->actions) {
+        for (const auto& [action, drawn] : sprite->actions) {
             EXPECT_EQ(action % 2, 1);  // facing left
-            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+            for (const datawriter::SpriteFrameSpec& f : drawn.frames) {
                 EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
                 EXPECT_EQ(f.offsetX, -f.width / 2);  // centred: it does not jump when it turns
                 ASSERT_TRUE(f.body.has_value());
@@ -92,8 +81,8 @@ TEST(DemoEnemies, AContactSheetForReview) {
     int width = 0, height = 0;
     for (const datawriter::DemoSprite& s : sprites) {
         int rowWidth = 0, rowHeight = 0;
-        for (const auto& [action, spec] : s.actions)
-            for (const auto& f : spec.frames) {
+        for (const auto& [action, drawn] : s.actions)
+            for (const auto& f : drawn.frames) {
                 rowWidth += f.width + 2;
                 rowHeight = std::max(rowHeight, f.height);
             }
@@ -104,8 +93,8 @@ TEST(DemoEnemies, AContactSheetForReview) {
     int y = 0;
     for (const datawriter::DemoSprite& s : sprites) {
         int x = 0, rowHeight = 0;
-        for (const auto& [action, spec] : s.actions)
-            for (const auto& f : spec.frames) {
+        for (const auto& [action, drawn] : s.actions)
+            for (const auto& f : drawn.frames) {
                 const datawriter::Picture p = datawriter::SpriteFramePicture(f);
                 for (int py = 0; py < p.height; ++py)
                     for (int px = 0; px < p.width; ++px)
@@ -130,12 +119,8 @@ protected:
     int Demo(int id) {
         static const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
         Use(id);
-        TestTypeSpec& spec = TestTypes().at(id);
-        spec.sprite = datawriter::SpriteSpec{};
-        spec.actions.clear();
-        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
-        const datawriter::DemoSprite* demo = Find(sprites, RowOf(id)->name);
-        for (const auto& [action, frames] : demo->actions) spec.actions[action] = frames;
+        const datawriter::DemoSprite* demo = FindSprite(sprites, RowOf(id)->name);
+        DrawWith(TestTypes().at(id), *demo);
         return demo->actions.at(RowOf(id)->defaultAction).frames.at(0).width;
     }
 };

@@ -56,10 +56,10 @@ TEST(DemoMachines, EveryTypeHasItsActionsAndFrames) {
             ASSERT_TRUE(actions.count(action)) << action;
             EXPECT_GE(actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
         }
-        for (const auto& [action, spec] : actions) {
+        for (const auto& [action, drawn] : actions) {
             EXPECT_EQ(action % 2, 1);  // the left-facing member: these types are not mirrored
             bool bodiless = false;
-            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+            for (const datawriter::SpriteFrameSpec& f : drawn.frames) {
                 EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
                 const int visible = static_cast<int>(std::count_if(f.pixels.begin(), f.pixels.end(),
                                                                    [](std::uint16_t p) { return p != datawriter::kSpriteKey; }));

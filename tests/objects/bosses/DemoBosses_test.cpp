@@ -2,6 +2,7 @@
 // its class takes, as many as the latest frame it acts on; loaded by the game they stand in play.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
+#include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoBosses.h"
@@ -12,12 +13,6 @@
 namespace {
 
 using namespace kztest;
-
-const datawriter::DemoSprite* Find(const std::vector<datawriter::DemoSprite>& sprites, const std::string& name) {
-    for (const datawriter::DemoSprite& s : sprites)
-        if (s.name == name) return &s;
-    return nullptr;
-}
 
 // The actions each class takes, with the frames it needs in them (the latest frame it acts on, +1).
 std::map<int, int> ActionsOf(int id) {
@@ -56,17 +51,11 @@ TEST(DemoBosses, EveryBossPartAndAttackHasItsActionsAndFrames) {
     EXPECT_EQ(sprites.size(), BossFamilyRows().size());
     for (const TypeRow* row : BossFamilyRows()) {
         SCOPED_TRACE(row->name);
-        const datawriter::DemoSprite* sprite = Find(sprites, row->name);
+        const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->category, row->category);
-        EXPECT_TRUE(sprite->actions.count(row->defaultAction));
-        for (const auto& [action, frames] : ActionsOf(row->id)) {
-            ASSERT_TRUE(sprite->actions.count(action)) << action;
-            EXPECT_GE(sprite->actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
-        }
-        for (const auto& [action, spec] : sprite->actions) {
+        for (const auto& [action, drawn] : sprite->actions) {
             EXPECT_EQ(action % 2, 1);  // facing left
-            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+            for (const datawriter::SpriteFrameSpec& f : drawn.frames) {
                 EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
                 ASSERT_TRUE(f.body.has_value());
                 EXPECT_LT(f.body->left, f.body->right);
@@ -81,7 +70,7 @@ TEST(DemoBosses, EveryBossPartAndAttackHasItsActionsAndFrames) {
     }
     // The tails strike with their sting.
     for (const char* tail : {"scolpi_tail", "scolpi_tail_REV"})
-        EXPECT_EQ(Find(sprites, tail)->actions.at(ACTION_READY).frames[0].attackLetter, 'S') << tail;
+        EXPECT_EQ(FindSprite(sprites, tail)->actions.at(ACTION_READY).frames[0].attackLetter, 'S') << tail;
 }
 
 // The first frame of every action of every sprite side by side, written into the build folder
@@ -92,8 +81,8 @@ TEST(DemoBosses, AContactSheetForReview) {
     int height = 0, x = 0, rowHeight = 0;
     std::vector<std::pair<int, int>> at;  // where each first frame goes
     for (const datawriter::DemoSprite& s : sprites)
-        for (const auto& [action, spec] : s.actions) {
-            const auto& f = spec.frames.front();
+        for (const auto& [action, drawn] : s.actions) {
+            const auto& f = drawn.frames.front();
             if (x + f.width > kWidth) {
                 height += rowHeight + 4;
                 x = rowHeight = 0;
@@ -106,8 +95,8 @@ TEST(DemoBosses, AContactSheetForReview) {
     datawriter::Picture sheet = datawriter::MakePicture(kWidth, height, [](int, int) { return 0x404850u; });
     std::size_t i = 0;
     for (const datawriter::DemoSprite& s : sprites)
-        for (const auto& [action, spec] : s.actions) {
-            const datawriter::Picture p = datawriter::SpriteFramePicture(spec.frames.front());
+        for (const auto& [action, drawn] : s.actions) {
+            const datawriter::Picture p = datawriter::SpriteFramePicture(drawn.frames.front());
             const auto [left, top] = at[i++];
             for (int py = 0; py < p.height; ++py)
                 for (int px = 0; px < p.width; ++px)
@@ -131,11 +120,7 @@ TEST_F(DemoBossesInPlay, TheyLoadAndPlay) {
     int x = 60;
     for (const TypeRow* row : BossFamilyRows()) {
         Use(row->id);
-        TestTypeSpec& spec = TestTypes().at(row->id);
-        spec.sprite = datawriter::SpriteSpec{};
-        spec.actions.clear();
-        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
-        for (const auto& [action, frames] : Find(sprites, row->name)->actions) spec.actions[action] = frames;
+        DrawWith(TestTypes().at(row->id), *FindSprite(sprites, row->name));
         placed.push_back({static_cast<std::uint32_t>(row->id), x, 60});
         x = x >= 560 ? 60 : x + 20;
     }

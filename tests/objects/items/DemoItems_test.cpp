@@ -3,6 +3,7 @@
 // villagers stand on the floor like the enemies, and the items and boxes fall onto it.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
+#include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/DemoItems.h"
 
@@ -17,12 +18,6 @@ std::vector<datawriter::DemoSprite> AllSprites() {
     std::vector<datawriter::DemoSprite> all = datawriter::DemoItemSprites();
     for (datawriter::DemoSprite& s : datawriter::DemoVillagerSprites()) all.push_back(std::move(s));
     return all;
-}
-
-const datawriter::DemoSprite* Find(const std::vector<datawriter::DemoSprite>& sprites, const std::string& name) {
-    for (const datawriter::DemoSprite& s : sprites)
-        if (s.name == name) return &s;
-    return nullptr;
 }
 
 std::vector<const TypeRow*> Rows() {
@@ -49,18 +44,12 @@ TEST(DemoItems, EveryTypeHasItsActionsAndFrames) {
     EXPECT_EQ(sprites.size(), Rows().size());
     for (const TypeRow* row : Rows()) {
         SCOPED_TRACE(row->name);
-        const datawriter::DemoSprite* sprite = Find(sprites, row->name);
+        const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->category, row->category);
-        EXPECT_TRUE(sprite->actions.count(row->defaultAction));
-        for (const auto& [action, frames] : ActionsOf(row->id)) {
-            ASSERT_TRUE(sprite->actions.count(action)) << action;
-            EXPECT_GE(sprite->actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
-        }
-        for (const auto& [action, spec] : sprite->actions) {
+        for (const auto& [action, drawn] : sprite->actions) {
             EXPECT_EQ(action % 2, 1);  // facing left
-            ASSERT_FALSE(spec.frames.empty()) << action;
-            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+            ASSERT_FALSE(drawn.frames.empty()) << action;
+            for (const datawriter::SpriteFrameSpec& f : drawn.frames) {
                 EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
                 EXPECT_EQ(f.offsetX, -f.width / 2);  // centred: it does not jump when it turns
                 ASSERT_TRUE(f.body.has_value());
@@ -89,13 +78,9 @@ protected:
     void Demo(int id) {
         static const std::vector<datawriter::DemoSprite> sprites = AllSprites();
         Use(id);
-        TestTypeSpec& spec = TestTypes().at(id);
-        spec.sprite = datawriter::SpriteSpec{};
-        spec.actions.clear();
-        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
-        const datawriter::DemoSprite* demo = Find(sprites, RowOf(id)->name);
+        const datawriter::DemoSprite* demo = FindSprite(sprites, RowOf(id)->name);
         ASSERT_NE(demo, nullptr);
-        for (const auto& [action, frames] : demo->actions) spec.actions[action] = frames;
+        DrawWith(TestTypes().at(id), *demo);
     }
 };
 

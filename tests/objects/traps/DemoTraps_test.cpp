@@ -4,6 +4,7 @@
 #include "objects/kit/TypeIds.h"
 #include "objects/scenery/SceneryRows.h"
 #include "objects/traps/TrapRows.h"
+#include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/DemoTraps.h"
 
@@ -19,12 +20,6 @@ std::vector<const TypeRow*> Rows() {
     for (const TypeRow& r : kTrapRows) rows.push_back(&r);
     for (const TypeRow& r : kSceneryRows) rows.push_back(&r);
     return rows;
-}
-
-const datawriter::DemoSprite* Find(const std::vector<datawriter::DemoSprite>& sprites, const std::string& name) {
-    for (const datawriter::DemoSprite& s : sprites)
-        if (s.name == name) return &s;
-    return nullptr;
 }
 
 // The actions each class takes, with the frames it needs in them; and the action whose frames
@@ -55,7 +50,7 @@ TEST(DemoTraps, EveryTypeHasItsActionsAndFrames) {
     EXPECT_EQ(sprites.size(), Rows().size());
     for (const TypeRow* row : Rows()) {
         SCOPED_TRACE(row->name);
-        const datawriter::DemoSprite* sprite = Find(sprites, row->name);
+        const datawriter::DemoSprite* sprite = FindSprite(sprites, row->name);
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->category, row->category);
         EXPECT_TRUE(sprite->actions.count(row->defaultAction));
@@ -65,9 +60,9 @@ TEST(DemoTraps, EveryTypeHasItsActionsAndFrames) {
             EXPECT_GE(sprite->actions.at(action).frames.size(), static_cast<std::size_t>(frames)) << action;
         }
         bool hurts = false;
-        for (const auto& [action, spec] : sprite->actions) {
+        for (const auto& [action, drawn] : sprite->actions) {
             EXPECT_EQ(action % 2, 1);  // facing left
-            for (const datawriter::SpriteFrameSpec& f : spec.frames) {
+            for (const datawriter::SpriteFrameSpec& f : drawn.frames) {
                 EXPECT_EQ(f.pixels.size(), static_cast<std::size_t>(f.width * f.height));
                 ASSERT_TRUE(f.body.has_value());
                 EXPECT_LT(f.body->left, f.body->right);
@@ -99,11 +94,7 @@ TEST_F(DemoTrapsInPlay, ThoseThatFallStandOnTheFloor) {
     int x = 200;
     for (int id : fallers) {
         Use(id);
-        TestTypeSpec& spec = TestTypes().at(id);
-        spec.sprite = datawriter::SpriteSpec{};
-        spec.actions.clear();
-        for (int a = 1; a <= ACTION_MAX; a += 2) spec.actions[a] = datawriter::SpriteSpec{};
-        for (const auto& [action, frames] : Find(sprites, RowOf(id)->name)->actions) spec.actions[action] = frames;
+        DrawWith(TestTypes().at(id), *FindSprite(sprites, RowOf(id)->name));
         placed.push_back({static_cast<std::uint32_t>(id), x, 250});
         x += 60;
     }
