@@ -251,6 +251,27 @@ TEST_F(HeroScenes, Lives) {
                EXPECT_EQ(Hero1()->m_nX, spawnX);  // not at the parked hero 2's corner
                EXPECT_EQ(Feet(Hero1()), kFloorTop);
            }}}},
+        // Sent back to its start, a screen away, the fallen hero would leave both heroes out of
+        // the view the camera settles on between them, and neither would move again.
+        {"a fall out while the partner is dying: back beside the partner", [&](PartSpec& part) {
+             part.rows = Rows({{14, std::string(10, '=') + std::string(4, '.') + std::string(26, '=')}});
+             part.game[0].x = 200;
+             Record().nPlayers = 2;
+             Record().nLives[1] = 9;
+         },
+         68, {{1, 1, CMD_RIGHT}, {45, 1, 0}},
+         {{1, [&] { spawnX = Hero1()->m_nSpawnX; }},
+          {65, [&] {
+               EXPECT_GE(Hero1()->m_wFallOut, 15);
+               Hero2()->m_nHP = 0;
+           }},
+          {68, [&] {
+               EXPECT_EQ(Hero1()->m_nHP, 0);       // fallen out in this step
+               EXPECT_EQ(Hero2()->m_nHP, -1);      // the partner in its Death
+               EXPECT_NE(Hero2()->m_nX, spawnX);
+               EXPECT_EQ(Hero1()->m_nX, Hero2()->m_nX);
+               EXPECT_EQ(Hero1()->m_nY, Hero2()->m_nY);
+           }}}},
     });
 }
 
