@@ -27,6 +27,14 @@ std::int64_t Overlap(LONG a0, LONG a1, LONG b0, LONG b1) {
 
 DWORD Entries(const BoundTileList* list) { return list ? std::min<DWORD>(list->nCount, BOUND_TILE_MAX) : 0; }
 
+// A hero moved down is held with its y at the game view's bottom edge: below it, its body would
+// leave the view, and an object out of the view is never moved again. The body stays where the
+// move put it until the boxes are next made from y.
+void HoldHeroInView(CKZObject& o) {
+    if (o.m_nCategory == CATEGORY_HERO && o.m_pStage && o.m_nY > o.m_pStage->m_rcView[LIST_GAME].bottom)
+        o.m_nY = o.m_pStage->m_rcView[LIST_GAME].bottom;
+}
+
 }  // namespace
 
 const TileProperty& CKZObject::TileRecord(DWORD tile) const {
@@ -103,8 +111,7 @@ void CKZObject::MoveDown(int distance) {
         LeaveGround();
     if (m_nCategory == CATEGORY_HERO && (m_nAction == 11 || m_nAction == 12) && d < -16) d = 0;
     ShiftBy(0, Sat(d));
-    if (m_nCategory == CATEGORY_HERO && m_pStage && m_nY > m_pStage->m_rcView[LIST_GAME].bottom)
-        m_nY = m_pStage->m_rcView[LIST_GAME].bottom;
+    HoldHeroInView(*this);
 }
 
 void CKZObject::MoveLeft(int distance) {
@@ -177,8 +184,12 @@ void CKZObject::ResolveTileCollision(const BoundTileList* list) {
             Middle(cell.top, cell.bottom) <= m_nY && WithinColumns(m_nX, cell) &&
             Overlap(m_rcBody.top, m_rcBody.bottom, cell.top, cell.bottom) <=
                 Overlap(m_rcBody.left, m_rcBody.right, cell.left, cell.right)) {
+            // A ceiling in the map's last row could push a hero's body below the view.
             const std::int64_t gap = std::int64_t{cell.bottom} - m_rcBody.top;
-            if (tile.byBottomInset <= gap) ShiftBy(0, Sat(gap - tile.byBottomInset));
+            if (tile.byBottomInset <= gap) {
+                ShiftBy(0, Sat(gap - tile.byBottomInset));
+                HoldHeroInView(*this);
+            }
         }
         // Walls: pushed out by a seventh of the way in, less the inset.
         if ((tile.byFaces & TILE_FACE_LEFT) && RectsOverlap(&m_rcBody, &cell) &&

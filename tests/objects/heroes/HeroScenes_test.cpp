@@ -272,6 +272,30 @@ TEST_F(HeroScenes, Lives) {
                EXPECT_EQ(Hero1()->m_nX, Hero2()->m_nX);
                EXPECT_EQ(Hero1()->m_nY, Hero2()->m_nY);
            }}}},
+        // A pit whose rock walls reach the map's last row, as tall as the view. A hero at the
+        // bottom of the pit has only that row beside its head, whose first cell the moves
+        // sideways never look at: it walks into the rock there, and turning back puts its
+        // front edge in the next wall cell, whose bottom face pushes its body below the view.
+        {"pushed below the view by a pit wall's bottom face: held at the view's bottom, it falls out",
+         [&](PartSpec& part) {
+             part.rows = std::vector<std::string>(15, std::string(40, '.'));
+             for (std::size_t r = 12; r < 15; ++r) part.rows[r] = std::string(20, '#') + "...." + std::string(16, '#');
+             part.legend['#'] = Solid();
+             part.game[0].x = 780;  // in the right wall's bottom cell
+             part.game[0].y = 470;
+             part.game[1].x = 880;  // the partner on the rock right of the pit
+             part.game[1].y = 12 * 32 - kHeroFeet;
+             Record().nPlayers = 2;
+             Record().nLives[1] = 9;
+         },
+         30, {{1, 1, CMD_LEFT}, {10, 1, 0}},
+         {{1, [&] { EXPECT_EQ(Hero1()->m_nY, 480); }},
+          {30, [&] {
+               EXPECT_EQ(Record().nLives[0], 8);
+               EXPECT_EQ(Hero1()->m_nHP, 7);
+               EXPECT_EQ(Hero1()->m_nX, Hero2()->m_nX);
+               EXPECT_EQ(Feet(Hero1()), 12 * 32);
+           }}}},
     });
 }
 
