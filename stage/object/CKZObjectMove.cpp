@@ -2,6 +2,7 @@
 // the cells it overlaps, with landing on floors and slopes.
 #include "engine/app/KZLog.h"
 #include "stage/map/CKZMap.h"
+#include "stage/map/MapRecords.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
@@ -163,14 +164,8 @@ void CKZObject::ResolveTileCollision(const BoundTileList* list) {
         if ((tile.byFaces & TILE_FACE_TOP) && (tile.byFlags & TILE_LANDING) && RectsOverlap(&m_rcBody, &cell) &&
             !(m_bOnStairs && (tile.byFlags & TILE_NOT_ON_STAIRS)) && WithinColumns(m_nX, cell) &&
             m_nY <= cell.bottom) {
-            // A slope whose run is 0 is taken as flat at its top inset rather than divided by.
-            const std::int64_t along = std::int64_t{m_nX} - cell.left;
-            const std::int64_t step = tile.bySlopeRun ? along / tile.bySlopeRun : 0;
-            std::int64_t h = 0;
-            if (tile.byFlags & TILE_SLOPE_UP)
-                h = tile.byTopInset - step;
-            else if (tile.byFlags & TILE_SLOPE_DOWN)
-                h = tile.byTopInset + step;
+            // x lies within the cell's columns, so the distance along it is small and positive.
+            const std::int64_t h = LandingSurfaceDepth(tile, Sat(std::int64_t{m_nX} - cell.left));
             const std::int64_t depth = std::int64_t{m_rcBody.bottom} - cell.top;
             if (h > depth) {
                 LeaveGround();
