@@ -28,9 +28,9 @@ std::int64_t Overlap(LONG a0, LONG a1, LONG b0, LONG b1) {
 
 DWORD Entries(const BoundTileList* list) { return list ? std::min<DWORD>(list->nCount, BOUND_TILE_MAX) : 0; }
 
-// A hero moved down is held with its y at the game view's bottom edge: below it, its body would
-// leave the view, and an object out of the view is never moved again. The body stays where the
-// move put it until the boxes are next made from y.
+// A hero moved down (by a move down, or by a ceiling it is in) is held with its y at the game
+// view's bottom edge: below it, its body would leave the view, and an object out of the view is
+// never moved again. The body stays where the move put it until the boxes are next made from y.
 void HoldHeroInView(CKZObject& o) {
     if (o.m_nCategory == CATEGORY_HERO && o.m_pStage && o.m_nY > o.m_pStage->m_rcView[LIST_GAME].bottom)
         o.m_nY = o.m_pStage->m_rcView[LIST_GAME].bottom;
@@ -87,6 +87,9 @@ void CKZObject::MoveUp(int distance) {
     ShiftBy(0, Sat(-d));
     if (m_nCategory == CATEGORY_HERO && m_pStage && m_nY < m_pStage->m_rcView[LIST_GAME].top)
         m_nY = m_pStage->m_rcView[LIST_GAME].top;
+    // A ceiling the box's top is already in takes it down instead, past the view's bottom in
+    // the map's last row.
+    HoldHeroInView(*this);
 }
 
 void CKZObject::MoveDown(int distance) {

@@ -159,6 +159,12 @@ TEST_F(Moves, Up) {
          {40, 40, 20, 40, 32, A, 0}},
         {"a hero above the view's top is held at it", {"......", "......", "......", "......"},
          {40, 5, {32, -15, 48, 5}, CATEGORY_HERO}, Up(10), {40, 0, -25, -5, 32, A, 0}},
+        // A ceiling the top of the box is already in limits the move below 0: the box goes down
+        // to the ceiling's inset, and a hero's y no further than the view's bottom.
+        {"a hero taken below the view's bottom is held at it", BottomRowCeiling(),
+         {40, 478, {20, 470, 50, 490}, CATEGORY_HERO, 11}, Up(0), {40, 480, 476, 496, 20, A, 0}},
+        {"any other object is taken past it", BottomRowCeiling(), {40, 478, {20, 470, 50, 490}}, Up(0),
+         {40, 484, 476, 496, 20, A, 0}},
     });
 }
 
