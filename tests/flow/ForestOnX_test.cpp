@@ -8,6 +8,7 @@
 #include "tests/flow/GameOnX.h"
 
 #include <deque>
+#include <fstream>
 #include <iterator>
 
 namespace {

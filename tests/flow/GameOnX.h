@@ -16,10 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -28,43 +25,6 @@
 extern char** environ;
 
 namespace kztest {
-
-inline bool OnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        if (::access((folders.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A screenshot of the whole X screen (or any picture), as 0xRRGGBB pixels.
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<std::size_t>(y * width + x)] : 0;
-    }
-};
-
-// Reads a binary PPM (P6, 8 bits a channel) as import and convert write it.
-inline bool ReadPpm(const std::string& path, Shot& shot) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    if (!(in >> magic >> shot.width >> shot.height >> maxValue) || magic != "P6" || maxValue != 255 ||
-        shot.width <= 0 || shot.height <= 0 || shot.width > 4096 || shot.height > 4096)
-        return false;
-    in.get();
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(shot.width * shot.height * 3));
-    if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
-    shot.pixels.resize(rgb.size() / 3);
-    for (std::size_t i = 0; i < shot.pixels.size(); ++i)
-        shot.pixels[i] = static_cast<std::uint32_t>(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
-    return true;
-}
 
 class GameOnX : public Headless {
 protected:
@@ -182,8 +142,7 @@ protected:
     // What the X server shows now.
     Shot Look(const std::string& ppm = "look.ppm") {
         Shot shot;
-        EXPECT_EQ(Tool({"import", "-display", x_.Display(), "-window", "root", "-depth", "8", "ppm:" + ppm}), 0);
-        EXPECT_TRUE(ReadPpm(ppm, shot)) << ppm;
+        EXPECT_TRUE(x_.Capture(ppm, shot)) << ppm;
         return shot;
     }
     // Keeps a look as a picture in the build folder.

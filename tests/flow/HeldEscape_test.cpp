@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -74,14 +73,8 @@ int OffTheHeroChoice(const kztest::Shot& look, const kztest::Shot& background) {
     int off = 0;
     for (int left : {20, 420})
         for (int y = 0; y < 250; y += 10)
-            for (int x = left; x < left + 200; x += 10) {
-                const std::uint32_t a = look.At(x, y), b = background.At(x, y);
-                for (int shift : {0, 8, 16})
-                    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8) {
-                        ++off;
-                        break;
-                    }
-            }
+            for (int x = left; x < left + 200; x += 10)
+                if (!kztest::SameOnScreen(look.At(x, y), background.At(x, y))) ++off;
     return off;
 }
 
