@@ -328,7 +328,10 @@ void Play(const World& w, HWND hwnd) {
     CKZDirectDraw dd;
     dd.m_nWidth = 640;
     dd.m_nHeight = 480;
-    std::unique_ptr<CKZSurface> target(kztest::NewTestSurface(dd, 640, 480));
+    // The part draws into a picture of a quarter of the screen: every object is animated and
+    // drawn as on the screen, the blits clipped to the picture. With every check on, blitting
+    // whole screens (scaled pictures above all) would cost more than all the rest of a part.
+    std::unique_ptr<CKZSurface> target(kztest::NewTestSurface(dd, 320, 240));
     if (!target) return;
     CKZEngine engine;
     engine.m_hWnd = hwnd;
