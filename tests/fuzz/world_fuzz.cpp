@@ -121,24 +121,21 @@ bool WriteSprites() {
                                datawriter::DemoItemSprites(), datawriter::DemoVillagerSprites(),
                                datawriter::DemoTrapSprites()})
         for (const datawriter::DemoSprite& sprite : family) sprites.emplace(sprite.name, sprite.actions);
-    // An action the demo does not draw gets a file of no frames, which the game takes as it
-    // takes a missing file: a missing file costs a search of the folder for the name in other
-    // letter cases, at every load of every part.
     for (const TypeEntry& entry : GameTypeEntries()) {
         const TypeRow* row = RowOf(entry.id);
         if (!row) continue;
-        const bool drawn = sprites.count(row->name) != 0;
-        const datawriter::SpriteSpec plain = PlainFrames(row->category == CATEGORY_PROP ? 32 : 24);
+        // An action the demo does not draw gets a file of no frames, which the game takes as it
+        // takes a missing file: a missing file costs a search of the folder for the name in
+        // other letter cases, at every load of every part.
+        std::map<int, datawriter::SpriteSpec>& actions = sprites[row->name];
+        const datawriter::SpriteSpec frames =
+            actions.empty() ? PlainFrames(row->category == CATEGORY_PROP ? 32 : 24) : datawriter::SpriteSpec{};
         for (int action = row->category == CATEGORY_HERO ? 2 : 1; action <= ACTION_MAX; action += 2)
-            sprites[row->name].emplace(action, drawn ? datawriter::SpriteSpec{} : plain);
-    }
-    // What each type costs a part's load: the pixels of its frames, twice over when the game
-    // makes the mirrored frames as well.
-    for (const TypeEntry& entry : GameTypeEntries()) {
-        const TypeRow* row = RowOf(entry.id);
-        if (!row) continue;
+            actions.emplace(action, frames);
+        // What the type costs a part's load: the pixels of its frames, twice over when the game
+        // makes the mirrored frames as well.
         long long pixels = 0;
-        for (const auto& [action, spec] : sprites[row->name])
+        for (const auto& [action, spec] : actions)
             for (const datawriter::SpriteFrameSpec& frame : spec.frames) pixels += 1LL * frame.width * frame.height;
         TypePixels()[static_cast<std::uint32_t>(entry.id)] = row->Has(ROW_NO_MIRROR) ? pixels : 2 * pixels;
     }
