@@ -51,9 +51,11 @@
 #include "tools/datawriter/DemoTraps.h"
 #include "tools/datawriter/StagePart.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -376,19 +378,35 @@ void Play(const World& w, HWND hwnd) {
 // replacing files on a disk costs far more than playing the part).
 std::string g_spriteFolder, g_partFolder;
 
+constexpr const char* kFolderStem = "kz_world_fuzz.";  // then the process id
+
 void RemoveFolders() {
     std::error_code ec;
     for (const std::string& folder : {g_partFolder, g_spriteFolder})
         if (!folder.empty()) std::filesystem::remove_all(folder, ec);
 }
 
-bool MakeFolders() {
-    const std::string suffix = "kz_world_fuzz." + std::to_string(::getpid());
-    g_spriteFolder = "/tmp/" + suffix + ".spr";
+// A run that ended on a failure or was stopped left its folders behind: those of processes
+// that are gone are removed.
+void RemoveLeftFolders(const std::string& parent) {
     std::error_code ec;
-    g_partFolder = (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/"
-                                                                                                      : "/tmp/") +
-                   suffix;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kFolderStem, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + std::strlen(kFolderStem), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+bool MakeFolders() {
+    std::error_code ec;
+    const bool memory = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0;
+    RemoveLeftFolders("/tmp");
+    if (memory) RemoveLeftFolders("/dev/shm");
+    const std::string stem = kFolderStem + std::to_string(::getpid());
+    g_spriteFolder = "/tmp/" + stem + ".spr";
+    g_partFolder = (memory ? "/dev/shm/" : "/tmp/") + stem;
     std::atexit(&RemoveFolders);
     std::filesystem::create_directories(g_spriteFolder, ec);
     if (ec || ::chdir(g_spriteFolder.c_str()) != 0 || !WriteSprites()) return false;
