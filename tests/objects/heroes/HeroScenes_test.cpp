@@ -265,6 +265,47 @@ TEST_F(HeroScenes, TheCannonBallFliesAsFarRightAsLeft) {
     EXPECT_EQ(right.action, left.action + 1) << "its right-facing twin";
 }
 
+// Anubis's sand wall stands playing its Death at -1 hit points; a hero who walks into it is hurt
+// by its attack boxes all the same: its attack (0) + 1, then 100 steps of invincibility.
+TEST_F(HeroScenes, WalkingIntoTheSandWallHurts) {
+    constexpr int kWall = 295;
+    int hurtAt = 0, wallHp = 0, wallAction = 0;
+    std::vector<Check> checks;
+    for (int step = 1; step <= 120; ++step)
+        checks.push_back({step, [&, step] {
+                              if (hurtAt || Hero1()->m_nHP == 7) return;
+                              hurtAt = step;
+                              const CKZObject* wall = OfType(kWall)[0];
+                              wallHp = wall->m_nHP;
+                              wallAction = wall->m_nAction;
+                          }});
+    checks.push_back({120, [&] {
+                          ASSERT_NE(hurtAt, 0) << "never hurt";
+                          EXPECT_EQ(wallHp, -1);
+                          EXPECT_EQ(wallAction, ACTION_DEATH);
+                          EXPECT_EQ(Hero1()->m_nHP, 6);
+                          EXPECT_EQ(Hero1()->m_nInvincible, 100 - (120 - hurtAt));
+                      }});
+    Run({{"walking right into the wall",
+          [&](PartSpec& part) {
+              // Its Death has an attack box in every frame and lasts long enough to be reached.
+              Use(kWall);
+              datawriter::SpriteSpec death;
+              for (int f = 0; f < 12; ++f) {
+                  datawriter::SpriteFrameSpec frame;
+                  frame.width = frame.height = 48;
+                  frame.duration = 300;
+                  frame.bodyLetter = 'B';
+                  frame.attackLetter = 'A';
+                  frame.attack = datawriter::SpriteBox{0, 0, 48, 48};
+                  death.frames.push_back(frame);
+              }
+              Spec(kWall).actions[ACTION_DEATH] = death;
+              part.game.push_back({kWall, 320, kFloorTop - 96});
+          },
+          120, {{1, 1, CMD_RIGHT}}, checks}});
+}
+
 TEST_F(HeroScenes, Lives) {
     int spawnX = 0;
     Run({
