@@ -52,6 +52,18 @@ protected:
         o.StartAction(action);
     }
     DWORD Now() const { return timeGetTime(); }
+    // Animates the object at each of `draws` (milliseconds after now); the frame after each.
+    static std::vector<int> Animate(CKZObject& o, const std::vector<double>& draws) {
+        std::vector<int> seen;
+        double at = 0;
+        for (double d : draws) {
+            platform::test::AdvanceClock(d - at);
+            at = d;
+            o.AdvanceFrame();
+            seen.push_back(o.m_nFrame);
+        }
+        return seen;
+    }
 
     CKZStage stage;
 };
@@ -125,14 +137,7 @@ TEST_F(Animation, FramesAdvanceByTheClockAndLateOnesAreSkipped) {
         Start(o, 3);
         const DWORD start = Now();
         o.m_byAnimMode = c.mode;
-        std::vector<int> seen;
-        double at = 0;
-        for (double d : c.draws) {
-            platform::test::AdvanceClock(d - at);
-            at = d;
-            o.AdvanceFrame();
-            seen.push_back(o.m_nFrame);
-        }
+        const std::vector<int> seen = Animate(o, c.draws);
         EXPECT_EQ(o.m_nFrame, c.frame);
         EXPECT_EQ(o.m_bActionFinished, c.finished);
         EXPECT_EQ(o.m_byAnimMode, c.modeAfter);
@@ -176,15 +181,7 @@ TEST_F(Animation, FramesGoOnAcrossTheClocksWrap) {
         CKZObject o;
         Place(o, type);
         Start(o, 3);
-        std::vector<int> seen;
-        double at = 0;
-        for (double d : c.draws) {
-            platform::test::AdvanceClock(d - at);
-            at = d;
-            o.AdvanceFrame();
-            seen.push_back(o.m_nFrame);
-        }
-        EXPECT_EQ(seen, c.frames);
+        EXPECT_EQ(Animate(o, c.draws), c.frames);
         EXPECT_EQ(o.m_bActionFinished, c.finished);
         // Back before the wrap for the next case: the virtual clock only moves forward, so a
         // fresh one is started.
