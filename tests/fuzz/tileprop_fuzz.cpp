@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto [across, down] : {std::pair{4, 2}, std::pair{3, 5}, std::pair{0, 7}}) {
         const std::size_t tiles = static_cast<std::size_t>(across * down);
         std::vector<TileProperty> table(tiles);
-        std::memset(static_cast<void*>(table.data()), kUnread, tiles * kRecord);
+        if (tiles) std::memset(static_cast<void*>(table.data()), kUnread, tiles * kRecord);
         DWORD animated = 0xFFFFFFFF;
         ParseTilePropertyFile(bytes, across, down, table, animated);
         if (table.size() != tiles || animated != count) std::abort();
