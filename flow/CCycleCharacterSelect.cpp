@@ -29,6 +29,7 @@ constexpr int kConfirmWait = 86;  // frames after both choices before the change
 constexpr int kLives = 9;
 constexpr int kEscapeSlot = 27;
 constexpr int kJoystickAttack = 263, kJoystickJump = 260, kJoystickSpecial = 261;
+constexpr LPARAM kWasDown = LPARAM{1} << 30;  // a key-down's flag: the key was down before it
 
 int LeftOf(int hero) { return hero == 1 ? 3 : hero - 1; }
 int RightOf(int hero) { return hero == 3 ? 1 : hero + 1; }
@@ -45,6 +46,7 @@ int CCycleCharacterSelect::InitObjects(int param) {
     m_dwBlinkPhase = 0;
     m_dwBlinkTime = 0;
     m_nConfirmFrames = 0;
+    m_bEscapeSeenUp = 0;
     if (IsInitialized()) return 1;
     Enter(param);
     m_pBackground = LoadPicture("CS_BG.bmp");
@@ -163,7 +165,7 @@ void CCycleCharacterSelect::Update() {
     input->Update();
     if (engine->m_pInput->m_bJoystick) MarkJoystick();
     const BYTE commands[2] = {ReadCommand(KEYMAP_PLAYER1), ReadCommand(KEYMAP_PLAYER2)};
-    if (input->m_KeyState[kEscapeSlot] != KEY_UP) PostCycle(CYCLE_MAINMENU);
+    if (EscapeCounts(input->m_KeyState[kEscapeSlot] != KEY_UP)) PostCycle(CYCLE_MAINMENU);
     StepPlayer(0, commands[0]);
     StepPlayer(1, commands[1]);
 
@@ -208,8 +210,18 @@ void CCycleCharacterSelect::Render() {
     PresentAndClear();
 }
 
-void CCycleCharacterSelect::OnMessage(HWND, UINT msg, WPARAM wParam, LPARAM) {
-    if (msg == WM_KEYDOWN && KeyCode(wParam) == VK_ESCAPE && m_dwInfoCounter > 10) PostCycle(CYCLE_MAINMENU);
+// The opening is skipped with Esc, and the press that skipped it may still be down when this
+// screen polls the keys, or send the keyboard's repeats here: Esc leads back to the menu only
+// once it has been up since the screen was entered.
+bool CCycleCharacterSelect::EscapeCounts(bool down) {
+    if (!down) m_bEscapeSeenUp = 1;
+    return down && m_bEscapeSeenUp;
+}
+
+void CCycleCharacterSelect::OnMessage(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg != WM_KEYDOWN || KeyCode(wParam) != VK_ESCAPE) return;
+    if (!(lParam & kWasDown)) EscapeCounts(false);  // a new press: the key was up before it
+    if (EscapeCounts(true) && m_dwInfoCounter > 10) PostCycle(CYCLE_MAINMENU);
 }
 
 int CCycleCharacterSelect::ReleaseObjects() {

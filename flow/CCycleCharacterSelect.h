@@ -34,6 +34,8 @@ private:
     BYTE ReadCommand(int block) const;
     void MarkJoystick() const;
     void StepPlayer(int index, BYTE command);
+    // Whether an Esc that is down now counts; `down` false notes that Esc was seen up.
+    bool EscapeCounts(bool down);
 
     std::unique_ptr<CKZSurface> m_pBackground;
     std::unique_ptr<CKZSurface> m_pHeroPictures[kHeroes];
@@ -53,4 +55,5 @@ private:
     int m_nInputDelay = 0;       // frames without input after a move
     int m_nConfirmFrames = 0;    // frames since both heroes were fixed
     DWORD m_dwBlinkTime = 0;     // the blink phase's last step
+    int m_bEscapeSeenUp = 0;     // Esc was up at some time since the screen was entered
 };

@@ -1,5 +1,6 @@
 // The drawing device: surfaces in memory, software blits, and the screen through SDL2.
 #include "platform/DirectDraw.h"
+#include "platform/NativeWindow.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 #include "platform/Spans.h"
@@ -458,6 +459,9 @@ struct IDirectDraw7::Screen {
     int vsync = -1;
     int presents = 0;
     bool lastVsync = false;
+    // The window's real size when it was last made to cover the screen (0 while it has its
+    // full-screen size).
+    int coveredFrom[2] = {0, 0};
 
     ~Screen() {
         // The window may already be gone (and its renderer with it).
@@ -596,6 +600,34 @@ HRESULT IDirectDraw7::WaitForVerticalBlank(DWORD, void*) {
     return DD_OK;
 }
 
+namespace {
+
+// Full screen: once SDL has asked for it, SDL scales the picture for the whole screen, but on
+// an X server without a window manager nothing makes the window that large, and only the part
+// of the picture that falls in the window would be seen. The window's real size is read at
+// every present; where it differs from the size the picture is scaled for, the window is moved
+// and sized to cover the screen, once for each size it is found at (a window manager that
+// refuses is not asked again at every frame).
+// `coveredFrom`: the window's real size when it was last made to cover the screen.
+void CoverScreen(SDL_Window* window, int (&coveredFrom)[2]) {
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
+    int width = 0, height = 0, realWidth = 0, realHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (!platform::RealWindowSize(window, realWidth, realHeight)) return;
+    if (realWidth == width && realHeight == height) {
+        coveredFrom[0] = coveredFrom[1] = 0;
+        return;
+    }
+    if (realWidth == coveredFrom[0] && realHeight == coveredFrom[1]) return;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) != 0) return;
+    coveredFrom[0] = realWidth;
+    coveredFrom[1] = realHeight;
+    platform::PlaceWindow(window, SDL_Rect{bounds.x, bounds.y, width, height});
+}
+
+}  // namespace
+
 void IDirectDraw7::ShowPrimary() {
     if (!m_primary) return;
     if (!m_screen) m_screen = new Screen;
@@ -633,6 +665,7 @@ void IDirectDraw7::ShowPrimary() {
         s.window = window;
         s.windowId = SDL_GetWindowID(window);
     }
+    if (m_level & DDSCL_EXCLUSIVE) CoverScreen(window, s.coveredFrom);
     const int w = region.right - region.left, h = region.bottom - region.top;
     if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
         if (s.texture) SDL_DestroyTexture(s.texture);

@@ -7,11 +7,60 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 extern char** environ;
 
 namespace kztest {
+
+bool OnPath(const std::string& tool) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        if (::access((folders.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool SameOnScreen(std::uint32_t a, std::uint32_t b) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8) return false;
+    return true;
+}
+
+bool ReadPpm(const std::string& path, Shot& shot) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    if (!(in >> magic >> shot.width >> shot.height >> maxValue) || magic != "P6" || maxValue != 255 ||
+        shot.width <= 0 || shot.height <= 0 || shot.width > 4096 || shot.height > 4096)
+        return false;
+    in.get();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(shot.width * shot.height * 3));
+    if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
+    shot.pixels.resize(rgb.size() / 3);
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i)
+        shot.pixels[i] = static_cast<std::uint32_t>(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
+    return true;
+}
+
+bool VirtualX::Capture(const std::string& ppm, Shot& shot) const {
+    if (display_.empty()) return false;
+    std::vector<std::string> args = {"import", "-display", display_, "-window", "root", "-depth", "8", "ppm:" + ppm};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    return ReadPpm(ppm, shot);
+}
 
 bool VirtualX::Start(const std::string& screen, std::string& error) {
     int fds[2];
