@@ -433,16 +433,18 @@ int CKZSurface::ReLoadDummy(int width, int height) {
     std::memcpy(&frameWidth, header + 4, 4);
     std::memcpy(&frameHeight, header + 8, 4);
     // The file is read again here, so its numbers are checked again: the frame must still
-    // be the size this surface was made for, its pixels all present.
+    // be the size this surface was made for, its pixels all present. Its byte count may be
+    // larger than its pixels, which come first, as the sprite loader allows.
     if (frameWidth != width || frameHeight != height || width <= 0 || height <= 0 ||
-        static_cast<std::int64_t>(size) != std::int64_t{width} * height * 2) {
+        static_cast<std::int64_t>(size) < std::int64_t{width} * height * 2) {
         std::fclose(f);
         return -1;
     }
     std::vector<std::uint16_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const std::size_t got = std::fread(pixels.data(), 1, static_cast<std::size_t>(size), f);
+    const std::size_t bytes = pixels.size() * 2;
+    const std::size_t got = std::fread(pixels.data(), 1, bytes, f);
     std::fclose(f);
-    if (got != static_cast<std::size_t>(size)) return -1;
+    if (got != bytes) return -1;
     if (m_bMirror == 1)
         for (int row = 0; row < height; ++row)
             std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width,

@@ -3,6 +3,7 @@
 #include "objects/kit/Contact.h"
 #include "objects/kit/Motion.h"
 #include "objects/kit/Players.h"
+#include "objects/kit/TypeIds.h"
 #include "platform/Platform.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
@@ -40,12 +41,16 @@ bool AttackHurts(int category) {
     }
 }
 
-// What every harm needs: the other object hurts on touch, is not stunned and is alive, and the
-// hero is neither dying nor protected.
-bool CanHarm(const CKZObject* self, const CKZObject* other) {
-    return other->m_bHurtOnTouch && other->m_nStun <= 0 && other->m_nHP > 0 && !kit::InAction(self, ACTION_DEATH) &&
-           self->m_nInvincible <= 0 && self->m_sUntouchable <= 0;
+// What every harm needs: the other object hurts on touch, is not stunned and is alive (or may
+// hurt while it dies), and the hero is neither dying nor protected.
+bool CanHarm(const CKZObject* self, const CKZObject* other, bool evenDying = false) {
+    return other->m_bHurtOnTouch && other->m_nStun <= 0 && (other->m_nHP > 0 || evenDying) &&
+           !kit::InAction(self, ACTION_DEATH) && self->m_nInvincible <= 0 && self->m_sUntouchable <= 0;
 }
+
+// Anubis's sand wall lives at -1 hit points, playing its Death from its first step: its attack
+// boxes hurt all the same.
+bool AttacksWhileDying(const CKZObject* other) { return other->m_nTypeId == TYPE_ANUBIS_EFFECT2; }
 
 // The hero is hurt: its hurt action, `damage` hit points (never below 0), 100 steps of
 // invincibility, and a push away from the other object of `push` times its speed factor.
@@ -100,7 +105,8 @@ void CHeroCharacter::Process(CKZObject* self, CKZObject* other, CKZStage* stage,
     // touched in the same call does nothing more.
     if (BodiesMeet(other, self) && BodyHurts(other->m_nCategory) && CanHarm(self, other))
         Hurt(self, other, 'B', 1, kBodyPush);
-    if (AttackMeetsBody(other, self) && AttackHurts(other->m_nCategory) && CanHarm(self, other))
+    if (AttackMeetsBody(other, self) && AttackHurts(other->m_nCategory) &&
+        CanHarm(self, other, AttacksWhileDying(other)))
         Hurt(self, other, other->m_cAttackLetter, Clamped(std::int64_t{other->m_nAttack} + 1), kAttackPush);
 }
 

@@ -29,6 +29,7 @@ bool FacesLeft(const CKZObject* hero) { return hero->m_byFacing == FACING_LEFT; 
 void Cannonball(CKZObject* hero, const Ball& ball, bool charged) {
     CKZObject* shot = Spawn(hero, TYPE_TAVRO_CANNON1, Shifted(hero->m_nX, kBallX), Shifted(hero->m_nY, kMuzzleY));
     if (!shot) return;
+    shot->m_byFacing = hero->m_byFacing;  // its push and its picture go the hero's way
     shot->m_byFlag1 = charged ? 1 : 0;
     shot->m_nHSpeed = FacesLeft(hero) ? -ball.h : ball.h;
     shot->m_nVSpeed = ball.v;

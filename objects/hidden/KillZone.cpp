@@ -52,11 +52,10 @@ void KillZone(CKZObject* zone, CKZObject* other, CKZStage* stage, bool smoke) {
     if (CKZObject* marker = MarkerInView(stage)) {
         PutAt(other, marker->m_nX, marker->m_rcFrame.top);
         other->m_nVSpeed = -500;
+        // The smoke shows where the hero comes back, and stays there: owned by nobody (smoke
+        // follows its owner, and the zone would pull it back down into the pit).
         if (smoke) {
-            if (CKZObject* puff = Spawn(zone, TYPE_EFFECT_SMOKE, other->m_nX, other->m_nY)) {
-                puff->m_pOwner = zone;
-                puff->m_fScale = 2.0f;
-            }
+            if (CKZObject* puff = Spawn(zone, TYPE_EFFECT_SMOKE, other->m_nX, other->m_nY)) puff->m_fScale = 2.0f;
         }
         return;
     }

@@ -193,9 +193,8 @@ void CKZMap::LoadTileProperty() {
             platform::fatal("cannot open the tile-property file \"%s\" of the %s map", path.c_str(),
                             kNames[slot].english);
         }
-        if (ParseTilePropertyFile(bytes, across, down, m_aTileProps[slot], m_adwAnimCellCount[slot]) !=
-            MapFileError::None)
-            platform::fatal("the tile-property file \"%s\" ends before its records do", path.c_str());
+        // Only a file that cannot be opened ends the game; what a short one lacks stays zero.
+        ParseTilePropertyFile(bytes, across, down, m_aTileProps[slot], m_adwAnimCellCount[slot]);
     }
 }
 

@@ -42,16 +42,16 @@ MapFileError ParsePlacementFile(const std::vector<unsigned char>& bytes, std::ve
     return MapFileError::None;
 }
 
-MapFileError ParseTilePropertyFile(const std::vector<unsigned char>& bytes, int across, int down,
-                                   std::vector<TileProperty>& table, DWORD& animatedCells) {
+void ParseTilePropertyFile(const std::vector<unsigned char>& bytes, int across, int down,
+                           std::vector<TileProperty>& table, DWORD& animatedCells) {
+    // A word the file does not hold reads as 0, and so does every word after it.
     ByteReader in(bytes.data(), bytes.size());
     animatedCells = in.U32LE();
     const std::uint32_t columns = std::min<std::uint32_t>(in.U32LE(), static_cast<std::uint32_t>(std::max(across, 0)));
     const std::uint32_t rows = std::min<std::uint32_t>(in.U32LE(), static_cast<std::uint32_t>(std::max(down, 0)));
-    if (!in.Ok()) return MapFileError::Short;
-    const std::uint64_t records = std::min<std::uint64_t>(std::uint64_t{columns} * rows, table.size());
-    const std::uint8_t* data = in.Take(records * sizeof(TileProperty));
-    if (!data) return MapFileError::Short;
-    if (records) std::memcpy(table.data(), data, static_cast<std::size_t>(records) * sizeof(TileProperty));
-    return MapFileError::None;
+    const std::uint64_t wanted = std::min<std::uint64_t>(std::uint64_t{columns} * rows, table.size());
+    const std::uint64_t records = std::min<std::uint64_t>(wanted, in.Left() / sizeof(TileProperty));
+    if (records)
+        std::memcpy(table.data(), in.Take(records * sizeof(TileProperty)),
+                    static_cast<std::size_t>(records) * sizeof(TileProperty));
 }

@@ -1,6 +1,6 @@
 // The map files' binary layouts read from memory: the map package header, the placement
 // files (".gps") and the tile-property files (".pro"). Each check says why a file is refused;
-// the map turns a refusal into the end of the program.
+// the map turns a refusal into the end of the program. A tile-property file is never refused.
 #pragma once
 
 #include "stage/map/CKZMap.h"
@@ -28,5 +28,7 @@ MapFileError ParsePlacementFile(const std::vector<unsigned char>& bytes, std::ve
 // The animated-cell count, and the records into the start of `table`, which holds one
 // record per tile of a tile set of `across` x `down` tiles: the file's grid is clamped to
 // that one and that many records are read in one run. Records beyond them are left as they are.
-MapFileError ParseTilePropertyFile(const std::vector<unsigned char>& bytes, int across, int down,
-                                   std::vector<TileProperty>& table, DWORD& animatedCells);
+// Nothing is refused: a file that ends early gives what it holds, a header word it lacks
+// reads as 0, and the records it does not hold (a part of one included) are not read.
+void ParseTilePropertyFile(const std::vector<unsigned char>& bytes, int across, int down,
+                           std::vector<TileProperty>& table, DWORD& animatedCells);

@@ -122,6 +122,8 @@ private:
     // The current frame header follows the action and frame, or stays as it was when they have none.
     void RefreshFrameHeader();
     void LayFrameEnds(int fromFrame, DWORD from, float multiplier);
+    // The clock has passed the end of `frame` of the current action.
+    bool FrameOver(int frame, DWORD now) const;
     void ApplyPlacementOption(int option);
     void ApplyDifficulty(int lowest);
     void SetBoxesFromHeader();

@@ -34,15 +34,22 @@ void CKZObject::RefreshFrameHeader() {
 void CKZObject::LayFrameEnds(int fromFrame, DWORD from, float multiplier) {
     if (!m_pCharacter) return;
     const int count = std::min(m_nFrameCount, OBJECT_MAX_FRAMES);
-    DWORD end = from;
+    DWORD sum = 0;
     for (int i = std::max(fromFrame, 0); i < count; ++i) {
         const FrameHeader* h = m_pCharacter->GetFrameHeader(m_nAction, i);
         // Each frame's own duration is truncated before it is added: the sum drifts as the game's
-        // does. A duration too long for the clock holds the frame to the clock's end.
+        // does. The end wraps with the millisecond clock; durations too long for one round of
+        // the clock hold the frame for that whole round.
         const DWORD d = h ? TruncToDword(static_cast<float>(h->dwDuration) * multiplier) : 0;
-        end = d > UINT32_MAX - end ? UINT32_MAX : end + d;
-        m_adwFrameEnd[i] = end;
+        sum = d > UINT32_MAX - sum ? UINT32_MAX : sum + d;
+        m_adwFrameEnd[i] = from + sum;
     }
+}
+
+bool CKZObject::FrameOver(int frame, DWORD now) const {
+    // Measured from the action's start, as the frame ends were laid, so that a frame ends on
+    // time across the clock's wrap (about every 49.7 days).
+    return static_cast<DWORD>(now - m_dwActionStart) > static_cast<DWORD>(m_adwFrameEnd[frame] - m_dwActionStart);
 }
 
 void CKZObject::StartAction(int action) {
@@ -73,7 +80,7 @@ void CKZObject::AdvanceFrame() {
         RefreshFrameHeader();
         return;
     }
-    if (m_adwFrameEnd[m_nFrame] < now) {
+    if (FrameOver(m_nFrame, now)) {
         switch (m_byAnimMode) {
             case 1:  // hold: the frame stays and its time starts again
                 m_dwActionStart = now;
@@ -92,7 +99,7 @@ void CKZObject::AdvanceFrame() {
                         m_bActionFinished = 1;
                         break;
                     }
-                    if (!(m_adwFrameEnd[m_nFrame] < now)) break;
+                    if (!FrameOver(m_nFrame, now)) break;
                 }
                 break;
         }

@@ -57,8 +57,10 @@ const char* Parse(const std::uint8_t* bytes, std::size_t size, SpriteContents* o
 
         if (fh.nWidth <= 0 || fh.nHeight <= 0) return "a frame of zero or negative size";
         if (fh.nWidth > SPRITE_COORD_LIMIT || fh.nHeight > SPRITE_COORD_LIMIT) return "a frame too large";
-        if (std::int64_t{fh.nSize} != std::int64_t{fh.nWidth} * fh.nHeight * 2)
-            return "a frame whose data size is not width x height x 2";
+        // The frame's pixels are its first width x height x 2 bytes; the next frame follows after
+        // its byte count, which may be larger.
+        if (std::int64_t{fh.nSize} < std::int64_t{fh.nWidth} * fh.nHeight * 2)
+            return "a frame whose data size is less than width x height x 2";
         if (!InRange(fh.nOffsetX) || !InRange(fh.nOffsetY) || !InRange(fh.nCenterWidth) ||
             !InRange(fh.nCenterHeight) || !RectInRange(fh.rcBody) || !RectInRange(fh.rcAttack))
             return "a frame position out of range";

@@ -12,7 +12,7 @@
 // The header of one frame, as in the file; positions are relative to the object's position
 // unless noted.
 struct FrameHeader {
-    std::int32_t nSize;          // 0  pixel bytes of the frame: width x height x 2
+    std::int32_t nSize;          // 0  bytes of the frame after its header: width x height x 2, or more
     std::int32_t nWidth;         // 4
     std::int32_t nHeight;        // 8
     std::int32_t nOffsetX;       // 12 the frame's left edge relative to the object's x
@@ -49,8 +49,9 @@ struct SpriteContents {
 };
 
 // Reads a sprite file held in memory. Null on success; otherwise why the file is refused
-// (more than 100 frames, frame data past the end, a frame whose size is not width x height x 2,
-// a zero or negative size, numbers out of range).
+// (more than 100 frames, frame data past the end, a frame whose size is less than
+// width x height x 2, a zero or negative size, numbers out of range). A frame whose size is
+// larger holds its pixels first; the next frame follows after its size.
 const char* ParseSpriteFile(const std::uint8_t* bytes, std::size_t size, SpriteContents* out);
 
 // The first box of a frame is moved by the object's category before anything else is done

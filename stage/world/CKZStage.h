@@ -113,7 +113,9 @@ public:
     DWORD CountList(int target);
     // The object at `index` of a list, or null past its end.
     CKZObject* GetListObject(int target, DWORD index) const;
-    void AddObject(int target, CKZObject* object);
+    // Appends an object to the list of `target`; false when no list holds that target: the
+    // object is deleted then and must not be used.
+    bool AddObject(int target, CKZObject* object);
     void DeleteList(int target);
     void ReserveLists();
     // 0..4 for the targets 1, 3, 5, 7, 9; -1 for any other value.

@@ -48,14 +48,15 @@ void CKZStage::ReserveLists() {
     for (auto& list : m_Lists) list.reserve(STAGE_LIST_RESERVE);
 }
 
-void CKZStage::AddObject(int target, CKZObject* object) {
+bool CKZStage::AddObject(int target, CKZObject* object) {
     const int i = ListIndex(target);
     if (i < 0) {  // no list to hold it: it never takes part
         delete object;
-        return;
+        return false;
     }
     m_Lists[i].emplace_back(object);
     CountList(target);
+    return true;
 }
 
 DWORD CKZStage::CountList(int target) {

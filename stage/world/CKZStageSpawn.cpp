@@ -22,9 +22,10 @@ CKZObject* CKZStage::ObjectGenerating(int target, const ObjectPlacement* placeme
         platform::fatal("object type %u is not declared in this stage part's placement files", typeId);
     }
     auto* object = new CKZObject();
+    // A target that is none of the lists has no tile properties: Initialize ends the game. Should
+    // an object ever get past it, no list would hold it, and it is never handed back.
     object->Initialize(this, type, placement, target, serial);
-    AddObject(target, object);
-    return object;
+    return AddObject(target, object) ? object : nullptr;
 }
 
 

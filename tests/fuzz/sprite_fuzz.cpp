@@ -1,6 +1,6 @@
 // Sprite files come from the data folder: whatever their bytes, reading one either refuses it
-// or yields frames whose pixels lie inside the file, whose numbers keep every box and offset
-// the loader derives from them inside 32 bits, and at most 100 of them.
+// or yields frames whose byte counts (at least their pixels) lie inside the file, whose numbers
+// keep every box and offset the loader derives from them inside 32 bits, and at most 100 of them.
 #include "stage/object/SpriteFile.h"
 
 #include <cstdint>
@@ -27,11 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const SpriteFrame& f : sprite.frames) {
         const FrameHeader& h = f.header;
         Check(f.headerPos == next && h.nWidth > 0 && h.nHeight > 0);
-        Check(static_cast<std::uint64_t>(h.nSize) == std::uint64_t(h.nWidth) * std::uint64_t(h.nHeight) * 2);
+        const std::uint64_t pixelBytes = std::uint64_t(h.nWidth) * std::uint64_t(h.nHeight) * 2;
+        Check(h.nSize >= 0 && static_cast<std::uint64_t>(h.nSize) >= pixelBytes);
         Check(f.pixelPos + static_cast<std::size_t>(h.nSize) <= size);
         next = f.pixelPos + static_cast<std::size_t>(h.nSize);
         const auto pixels = FramePixels(data, f, true);
-        Check(pixels.size() * 2 == static_cast<std::size_t>(h.nSize));
+        Check(pixels.size() * 2 == pixelBytes);
         for (int category : {0, 3, 4, 8}) {
             FrameHeader twin = h;
             ShiftBodyBoxForCategory(twin, category);

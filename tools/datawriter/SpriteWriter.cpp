@@ -35,7 +35,8 @@ void Frame(ByteWriter& w, const SpriteFrameSpec& f, bool mirrored, std::int64_t 
         body = Mirror(body, f.width);
         attack = Mirror(attack, f.width);
     }
-    const std::int64_t size = statedSize >= 0 ? statedSize : static_cast<std::int64_t>(pixels.size()) * 2;
+    const std::int64_t size =
+        statedSize >= 0 ? statedSize : static_cast<std::int64_t>(pixels.size()) * 2 + std::int64_t{f.padding};
     w.U32LE(static_cast<std::uint32_t>(size));
     w.U32LE(static_cast<std::uint32_t>(f.width));
     w.U32LE(static_cast<std::uint32_t>(f.height));
@@ -52,6 +53,7 @@ void Frame(ByteWriter& w, const SpriteFrameSpec& f, bool mirrored, std::int64_t 
     Box(w, body);
     Box(w, attack);
     for (std::uint16_t p : pixels) w.U16LE(p);
+    for (std::uint32_t i = 0; i < f.padding; ++i) w.U8(f.padByte);
 }
 
 std::string Finish(ByteWriter& w, std::uint32_t frames, std::uint32_t sound, std::int64_t statedData) {

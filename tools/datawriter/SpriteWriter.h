@@ -30,6 +30,9 @@ struct SpriteFrameSpec {
     // else `colour` inside a one-pixel border of pure green (transparent).
     std::uint16_t colour = 0xF800;
     std::vector<std::uint16_t> pixels;
+    // Bytes after the pixels that the frame's byte count covers too (each `padByte`).
+    std::uint32_t padding = 0;
+    std::uint8_t padByte = 0xEE;
 };
 
 struct SpriteSpec {
@@ -55,7 +58,7 @@ enum class SpriteDefect {
     ShortHeader,       // the file ends inside the 172-byte header
     TooManyFrames,     // 101 frames
     DataPastEnd,       // the stated frame data is longer than the file
-    SizeMismatch,      // a frame's byte count is not width x height x 2
+    SizeMismatch,      // a frame's byte count is less than width x height x 2
     ZeroWidth,         // a frame 0 pixels wide
     NegativeHeight,    // a frame of negative height
     FramePastData,     // more frames counted than the data holds

@@ -478,12 +478,13 @@ TEST_F(Surfaces, APictureThatCannotBeConvertedLeavesNoFile) {
 }
 
 // ---------------------------------------------------------------- lost surfaces
-// A sprite file: some leading bytes, then one frame: the 76-byte header (pixel bytes,
-// width, height, ...) and its 16-bit pixels.
-std::string SpriteFile(int width, int height, int lead, const std::function<std::uint16_t(int, int)>& f) {
+// A sprite file: some leading bytes, then one frame: the 76-byte header (byte count, width,
+// height, ...) and its 16-bit pixels, counted with `extra` bytes more than they take.
+std::string SpriteFile(int width, int height, int lead, const std::function<std::uint16_t(int, int)>& f,
+                       int extra = 0) {
     std::string b(static_cast<std::size_t>(lead), 'x');
     std::string header(76, '\0');
-    const std::int32_t numbers[3] = {width * height * 2, width, height};
+    const std::int32_t numbers[3] = {width * height * 2 + extra, width, height};
     std::memcpy(header.data(), numbers, sizeof numbers);
     b += header;
     for (int y = 0; y < height; ++y)
@@ -491,6 +492,7 @@ std::string SpriteFile(int width, int height, int lead, const std::function<std:
             const std::uint16_t v = f(x, y);
             b.append(reinterpret_cast<const char*>(&v), 2);
         }
+    b.append(static_cast<std::size_t>(std::max(extra, 0)), '\x77');
     return b;
 }
 
@@ -530,6 +532,22 @@ TEST_F(Surfaces, AnEmptySurfaceThatWasLostComesBackWithoutAPicture) {
     s->Unlock();
     EXPECT_EQ(s->Restore(), -2);
     EXPECT_EQ(s->ReloadImage("Data\\UI\\missing.bmp"), -2);
+}
+
+// A frame whose byte count is larger than its pixels is rebuilt from its pixels, which come first.
+TEST_F(Surfaces, ASpriteFrameCountingMoreBytesThanItsPixelsIsRebuilt) {
+    auto pattern = [](int x, int y) { return static_cast<std::uint16_t>(0x200 + x * 16 + y); };
+    WriteFile("big.spr", SpriteFile(5, 3, 20, pattern, 9));
+    CKZSurface frame;
+    ASSERT_EQ(frame.CreateFromSprite(&dd, 5, 3, "big.spr", 20, 0, 1), 0);
+    ASSERT_EQ(frame.ReLoadDummy(5, 3), 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(Get(frame, x, y), pattern(x, y)) << x << "," << y;
+    // One byte short of its pixels, it is not.
+    WriteFile("short.spr", SpriteFile(5, 3, 0, pattern, -1));
+    CKZSurface cut;
+    ASSERT_EQ(cut.CreateFromSprite(&dd, 5, 3, "short.spr", 0, 0, 1), 0);
+    EXPECT_EQ(cut.ReLoadDummy(5, 3), -1);
 }
 
 TEST_F(Surfaces, ASpriteFrameWhoseFileChangedIsNotRebuiltFromBadNumbers) {

@@ -83,6 +83,48 @@ TEST_F(BossAttacks, TheShotsLeaveDieAndLand) {
     }
 }
 
+// Anubis's sand wall plays its Death from its first step, at -1 hit points, and its attack
+// boxes hurt a hero all the same: its attack (0) + 1, 100 steps of invincibility. Its body does
+// not hurt, and no other spent shot does.
+TEST_F(BossAttacks, TheSandWallHurtsWhileItDies) {
+    LoadPart();
+    struct Row {
+        const char* name;
+        int id, hp;
+        const char* letters;  // the wall's body and attack letters
+        unsigned touch;       // the hero's body on the wall's boxes
+        // the hero after
+        int hp2, invincible;
+        int action;
+    };
+    const int W = TYPE_ANUBIS_EFFECT2, kReady = ACTION_READY + 1, kDamaged = ACTION_DAMAGED + 1;
+    const Row rows[] = {
+        {"its attack box on the hero", W, -1, "BA", kOnAttack, 6, 100, kDamaged},
+        {"...in its very first step, at 0 hit points", W, 0, "BA", kOnAttack, 6, 100, kDamaged},
+        {"...with the letter U: ST Damaged", W, -1, "BU", kOnAttack, 6, 100, ACTION_ST_DAMAGED + 1},
+        {"its body alone does not hurt", W, -1, "BA", kBodies, 7, 0, kReady},
+        {"a frame without an attack box", W, -1, "BX", kBodies | kOnAttack, 7, 0, kReady},
+        {"a spent shot of Anubis's does not hurt", TYPE_ANUBIS_EFFECT1, -1, "BA", kOnAttack, 7, 0, kReady},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CKZObject* hero = Hero();
+        hero->m_nHP = 7;
+        hero->m_nInvincible = 0;
+        hero->m_nAction = kReady;
+        hero->m_bMayChange = 1;
+        CKZObject* wall = Made(r.id);
+        wall->m_nHP = r.hp;
+        Letters(hero, "BX");
+        Letters(wall, r.letters);
+        Lay(wall, hero, r.touch);
+        Call(wall, hero);
+        EXPECT_EQ(hero->m_nHP, r.hp2);
+        EXPECT_EQ(hero->m_nInvincible, r.invincible);
+        EXPECT_EQ(hero->m_nAction, r.action);
+    }
+}
+
 // Their Moves, by twentieths across and up and hundredths down, through no tiles; the fire falls
 // a pixel a step through the tiles first; an egg falls faster and faster while it lives.
 TEST_F(BossAttacks, TheirMoves) {

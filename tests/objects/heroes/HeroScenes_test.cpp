@@ -216,6 +216,96 @@ TEST_F(HeroScenes, Fighting) {
     });
 }
 
+// A cannon ball fired to the right is the mirror image of one fired to the left: it takes its
+// hero's facing, so its push, its flight and its picture all go the hero's way.
+TEST_F(HeroScenes, TheCannonBallFliesAsFarRightAsLeft) {
+    constexpr int kLook = 3;     // steps after it appears: in flight
+    constexpr int kFlight = 30;  // and long after it has come down and burst where it landed
+    struct Flight {
+        int firedAt = 0, x0 = 0, y0 = 0, dx = 0, dy = 0, action = 0;
+        BYTE facing = 0;
+    };
+    Flight right, left;
+    // Watches the first ball from the step it appears.
+    auto watch = [&](Flight& f) {
+        std::vector<Check> checks;
+        for (int step = 1; step <= 60; ++step)
+            checks.push_back({step, [&f, this, step] {
+                                  const std::vector<CKZObject*> balls = OfType(181);
+                                  if (balls.empty()) return;
+                                  const CKZObject* ball = balls[0];
+                                  if (!f.firedAt) {
+                                      f.firedAt = step;
+                                      f.x0 = ball->m_nX;
+                                      f.y0 = ball->m_nY;
+                                  } else if (step == f.firedAt + kLook) {
+                                      f.action = ball->m_nAction;
+                                      f.facing = ball->m_byFacing;
+                                  } else if (step == f.firedAt + kFlight) {
+                                      f.dx = ball->m_nX - f.x0;
+                                      f.dy = ball->m_nY - f.y0;
+                                  }
+                              }});
+        return checks;
+    };
+    auto middle = [](PartSpec& part) { part.game[0].x = 600; };
+    Run({
+        {"fired to the right", middle, 60, {{3, 1, CMD_ATTACK}, {4, 1, 0}}, watch(right)},
+        {"fired to the left", middle, 60, {{1, 1, CMD_LEFT}, {2, 1, 0}, {3, 1, CMD_ATTACK}, {4, 1, 0}}, watch(left)},
+    });
+    ASSERT_NE(right.firedAt, 0);
+    ASSERT_NE(left.firedAt, 0);
+    EXPECT_GT(right.dx, 100);
+    EXPECT_EQ(left.dx, -right.dx);
+    EXPECT_EQ(left.dy, right.dy);
+    EXPECT_EQ(right.facing, FACING_RIGHT);
+    EXPECT_EQ(left.facing, FACING_LEFT);
+    EXPECT_NE(left.action, ACTION_DEATH) << "still in flight";
+    EXPECT_EQ(left.action % 2, 1) << "a left-facing picture";
+    EXPECT_EQ(right.action, left.action + 1) << "its right-facing twin";
+}
+
+// Anubis's sand wall stands playing its Death at -1 hit points; a hero who walks into it is hurt
+// by its attack boxes all the same: its attack (0) + 1, then 100 steps of invincibility.
+TEST_F(HeroScenes, WalkingIntoTheSandWallHurts) {
+    constexpr int kWall = 295;
+    int hurtAt = 0, wallHp = 0, wallAction = 0;
+    std::vector<Check> checks;
+    for (int step = 1; step <= 120; ++step)
+        checks.push_back({step, [&, step] {
+                              if (hurtAt || Hero1()->m_nHP == 7) return;
+                              hurtAt = step;
+                              const CKZObject* wall = OfType(kWall)[0];
+                              wallHp = wall->m_nHP;
+                              wallAction = wall->m_nAction;
+                          }});
+    checks.push_back({120, [&] {
+                          ASSERT_NE(hurtAt, 0) << "never hurt";
+                          EXPECT_EQ(wallHp, -1);
+                          EXPECT_EQ(wallAction, ACTION_DEATH);
+                          EXPECT_EQ(Hero1()->m_nHP, 6);
+                          EXPECT_EQ(Hero1()->m_nInvincible, 100 - (120 - hurtAt));
+                      }});
+    Run({{"walking right into the wall",
+          [&](PartSpec& part) {
+              // Its Death has an attack box in every frame and lasts long enough to be reached.
+              Use(kWall);
+              datawriter::SpriteSpec death;
+              for (int f = 0; f < 12; ++f) {
+                  datawriter::SpriteFrameSpec frame;
+                  frame.width = frame.height = 48;
+                  frame.duration = 300;
+                  frame.bodyLetter = 'B';
+                  frame.attackLetter = 'A';
+                  frame.attack = datawriter::SpriteBox{0, 0, 48, 48};
+                  death.frames.push_back(frame);
+              }
+              Spec(kWall).actions[ACTION_DEATH] = death;
+              part.game.push_back({kWall, 320, kFloorTop - 96});
+          },
+          120, {{1, 1, CMD_RIGHT}}, checks}});
+}
+
 TEST_F(HeroScenes, Lives) {
     int spawnX = 0;
     Run({

@@ -148,16 +148,16 @@ TEST_F(HeroStep, EachHeroFiresInItsFrames) {
     // The blast is turned by one steering step: turned left in its Move action it takes a push
     // of -4 (speed factor 4), turned right it does not (its Move action faces left).
     const Row rows[] = {
-        {"Tavro: a ball and the blast", kTavro, kAttack, 1, R, 0, 0, 0, 400, {1010},
-         {{181, 80, 100, L, 280, -205, 0}, {182, 85, 100, L, -4}}, 0, 1, 0},
+        {"Tavro: a ball facing his way and the blast", kTavro, kAttack, 1, R, 0, 0, 0, 400, {1010},
+         {{181, 80, 100, R, 280, -205, 0}, {182, 85, 100, L, -4}}, 0, 1, 0},
         {"...facing left: the ball flies left, the blast turns right", kTavro, kAttack, 3, L, 0, 0, 0, 400, {1010},
          {{181, 80, 100, L, -280, -205, 0}, {182, 85, 100, R}}, 0, 1, 0},
         {"...once an attack", kTavro, kAttack, 2, R, 0, 1, 0, 400, {}, {}, 0, 1, 0},
         {"...not in frame 0, which clears the one-shot flag", kTavro, kAttack, 0, R, 0, 1, 1, 400, {}, {}, 0, 0, 1},
         {"Tavro charged: two growing balls", kTavro, kAttack, 1, R, 1, 0, 0, 400, {1011},
-         {{181, 80, 100, L, 200, -285, 1}, {181, 80, 100, L, 400, -245, 1}, {182, 85, 100, L, -4}}, 0, 1, 0},
+         {{181, 80, 100, R, 200, -285, 1}, {181, 80, 100, R, 400, -245, 1}, {182, 85, 100, L, -4}}, 0, 1, 0},
         {"Tavro from a jump: a flatter ball", kTavro, kJumpAttack, 0, R, 0, 0, 0, 400, {1010},
-         {{181, 80, 100, L, 240, -245, 0}, {182, 85, 100, L, -4}}, 0, 1, 0},
+         {{181, 80, 100, R, 240, -245, 0}, {182, 85, 100, L, -4}}, 0, 1, 0},
         {"...charged, the same two balls", kTavro, kJumpAttack, 1, L, 1, 0, 0, 400, {1011},
          {{181, 80, 100, L, -200, -285, 1}, {181, 80, 100, L, -400, -245, 1}, {182, 85, 100, R}}, 0, 1, 0},
         {"...from frame 2 both one-shot flags clear", kTavro, kJumpAttack, 2, R, 0, 1, 1, 400, {}, {}, 0, 0, 0},

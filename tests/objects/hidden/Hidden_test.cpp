@@ -182,7 +182,11 @@ TEST_F(HiddenTriggers, KillZones) {
         const std::vector<CKZObject*> smoke = MadeSince(before, 162);
         ASSERT_EQ(smoke.size(), r.smoke ? 1u : 0u);
         if (r.smoke) {
-            EXPECT_EQ(smoke[0]->m_pOwner, zone);
+            // Where the hero reappears (a 48-pixel sprite spawned at x lands at x + 32 - 24),
+            // owned by nobody: it stays there.
+            EXPECT_EQ(smoke[0]->m_nX, expected.x + 8);
+            EXPECT_EQ(smoke[0]->m_nY, expected.y + 8);
+            EXPECT_EQ(smoke[0]->m_pOwner, nullptr);
             EXPECT_EQ(smoke[0]->m_fScale, 2.0f);
         }
     }
@@ -276,7 +280,8 @@ TEST_F(HiddenScenes, AWalkerTurnsAtTheWallsAtMostOnceIn50Steps) {
     EXPECT_LT(last, 330 + 64);
 }
 
-// A hero that falls into a pit's kill zone dies and reappears on the respawn marker in view.
+// A hero that falls into a pit's kill zone dies and reappears on the respawn marker in view, in
+// smoke that stays where the hero reappeared.
 TEST_F(HiddenScenes, AHeroFallingIntoAPitReappearsOnTheMarker) {
     ProbeHero(1).onMove = [](CKZObject* self, CKZStage*) { kit::Fall(self, {.add = 10, .bits = CONTACT_GROUND}); };
     ProbeHero(2);
@@ -286,15 +291,29 @@ TEST_F(HiddenScenes, AHeroFallingIntoAPitReappearsOnTheMarker) {
     part.game.push_back({kZone, 272, 448});
     part.game.push_back({kMarker, 96, 352});
     CKZObject* hero = nullptr;
-    Play(part, 40, {},
-         {{1, [&] { hero = stage->m_pHero1; }},
-          {40, [&] {
-               const CKZObject* marker = OfType(kMarker)[0];
-               EXPECT_EQ(hero->m_nX, marker->m_nX);
-               EXPECT_EQ(hero->m_nHP, 0);
-               EXPECT_EQ(hero->m_nAction, ACTION_DEATH + 1);
-               EXPECT_EQ(MadeSince(0, 162).size(), 1u);
-           }}});
+    int seenAt = 0, watched = 0;
+    std::vector<Check> checks{{1, [&] { hero = stage->m_pHero1; }}};
+    for (int step = 2; step <= 60; ++step)
+        checks.push_back({step, [&, step] {
+                              const std::vector<CKZObject*> smoke = MadeSince(0, 162);
+                              if (smoke.empty()) return;
+                              if (!seenAt) seenAt = step;
+                              const CKZObject* marker = OfType(kMarker)[0];
+                              // The hero came back at the marker's x and the top of its frame; a
+                              // 48-pixel sprite spawned at x lands at x + 32 - 24.
+                              EXPECT_EQ(smoke[0]->m_nX, marker->m_nX + 8) << "step " << step;
+                              EXPECT_EQ(smoke[0]->m_nY, marker->m_rcFrame.top + 8) << "step " << step;
+                              ++watched;
+                          }});
+    checks.push_back({60, [&] {
+                          const CKZObject* marker = OfType(kMarker)[0];
+                          EXPECT_EQ(hero->m_nX, marker->m_nX);
+                          EXPECT_EQ(hero->m_nHP, 0);
+                          EXPECT_EQ(hero->m_nAction, ACTION_DEATH + 1);
+                          EXPECT_EQ(MadeSince(0, 162).size(), 1u);
+                          EXPECT_GE(watched, 10) << "first seen after step " << seenAt;
+                      }});
+    Play(part, 60, {}, checks);
 }
 
 }  // namespace

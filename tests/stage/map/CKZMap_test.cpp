@@ -226,10 +226,11 @@ TEST_F(Map, TheBoundTileQueryHoldsTheRectangleToTheMap) {
 TEST_F(Map, TilePropertiesFillTheTileSetsTableInOneRun) {
     struct Case {
         std::uint32_t columns, rows;
-        int records;
+        int records;  // in the file
     };
-    // The tile set is 4 x 2: a larger grid reads 8 records in one run, a smaller one fewer.
-    for (const Case c : {Case{6, 3, 18}, Case{2, 1, 2}, Case{4, 2, 8}}) {
+    // The tile set is 4 x 2: a larger grid reads 8 records in one run, a smaller one fewer; a
+    // file that ends before its grid does gives the records it holds, the others stay zero.
+    for (const Case c : {Case{6, 3, 18}, Case{2, 1, 2}, Case{4, 2, 8}, Case{4, 2, 5}, Case{6, 3, 3}, Case{4, 2, 0}}) {
         StageMap stage = SmallStageMap();
         TilePropertyFile& pro = stage.maps[kMapGame]->properties;
         pro.columns = c.columns;
@@ -238,12 +239,52 @@ TEST_F(Map, TilePropertiesFillTheTileSetsTableInOneRun) {
         for (int t = 0; t < c.records; ++t)
             pro.records.push_back(TileProp{static_cast<std::uint8_t>(t + 1), 0, 0, 0, 0, 0, 0, 2, 0});
         auto map = Load(stage);
-        const int read = static_cast<int>(std::min(c.columns, 4u) * std::min(c.rows, 2u));
+        const int read = std::min(static_cast<int>(std::min(c.columns, 4u) * std::min(c.rows, 2u)), c.records);
         for (int t = 0; t < 8; ++t) {
             const TileProperty* p = map->GetpSTileAttr(MAP_GAME, t);
             ASSERT_NE(p, nullptr);
             EXPECT_EQ(p->byFaces, t < read ? t + 1 : 0) << c.columns << "x" << c.rows << " tile " << t;
             EXPECT_EQ(map->GetTileSet(MAP_GAME)->m_abyDrawMode[t], t < read ? 2 : 0);
+        }
+    }
+}
+
+// A tile-property file cut anywhere is read as far as it goes: a header word it does not hold
+// reads as 0, and so do the records it does not hold, a part of one included.
+TEST_F(Map, AShortTilePropertyFileLeavesWhatItLacksAtZero) {
+    struct Case {
+        const char* name;
+        std::size_t bytes;  // kept of the file: 12 bytes of header, then 10 a record
+        DWORD animated;
+        int records;
+    };
+    const Case cases[] = {
+        {"two records and half of the third", 12 + 25, 3, 2},
+        {"the header alone", 12, 3, 0},
+        {"the header without its rows", 8, 3, 0},
+        {"only the animated-cell count", 4, 3, 0},
+        {"half of it", 2, 0, 0},
+        {"an empty file", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StageMap stage = SmallStageMap();
+        TilePropertyFile& pro = stage.maps[kMapGame]->properties;
+        pro.animatedCells = 3;
+        pro.records.clear();
+        for (int t = 0; t < 8; ++t)
+            pro.records.push_back(TileProp{static_cast<std::uint8_t>(t + 1), 0, 0, 0, 0, 0, 0, 2, 0});
+        WriteStage(stage);
+        std::filesystem::resize_file("Data/Stage1/stage1_game.map.pro", c.bytes);
+        CKZMap map;
+        map.Init(nullptr, &dd, target.get());
+        EXPECT_EQ(map.ReadMapPackageFile(StageMapPackagePath(stage).c_str()), 1);
+        EXPECT_EQ(map.m_adwAnimCellCount[SLOT_GAME], c.animated);
+        for (int t = 0; t < 8; ++t) {
+            const TileProperty* p = map.GetpSTileAttr(MAP_GAME, t);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->byFaces, t < c.records ? t + 1 : 0) << "tile " << t;
+            EXPECT_EQ(map.GetTileSet(MAP_GAME)->m_abyDrawMode[t], t < c.records ? 2 : 0) << "tile " << t;
         }
     }
 }
@@ -431,7 +472,6 @@ TEST_F(Map, BrokenPackagesEndTheProgram) {
         {"no layer file", none, remove("Data/Stage1/stage1.lxy"), "stage1.lxy"},
         {"no tile properties", none, remove("Data/Stage1/stage1_back.map.pro"),
          "tile-property file .*back"},
-        {"tile properties cut short", none, cut(game + ".pro", 1), "ends before its records"},
         {"no placements", none, remove("Data/Stage1/stage1_water.map.gps"),
          "placement file .*water"},
         {"placements cut short", none, cut(game + ".gps", 1), "ends before the ids"},

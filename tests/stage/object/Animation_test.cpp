@@ -52,6 +52,18 @@ protected:
         o.StartAction(action);
     }
     DWORD Now() const { return timeGetTime(); }
+    // Animates the object at each of `draws` (milliseconds after now); the frame after each.
+    static std::vector<int> Animate(CKZObject& o, const std::vector<double>& draws) {
+        std::vector<int> seen;
+        double at = 0;
+        for (double d : draws) {
+            platform::test::AdvanceClock(d - at);
+            at = d;
+            o.AdvanceFrame();
+            seen.push_back(o.m_nFrame);
+        }
+        return seen;
+    }
 
     CKZStage stage;
 };
@@ -70,7 +82,7 @@ TEST_F(Animation, FrameEndTimesAreARunningSumOfTruncatedDurations) {
         {"mode 3 halves", {33, 33, 33}, 1.0f, 3, {16, 32, 48}},
         {"mode 4 stretches", {33, 33, 33}, 3.0f, 4, {41, 82, 123}},
         {"zero", {0, 10}, 1.0f, 0, {0, 10}},
-        {"too long for the clock", {0xFFFFFFF0u, 5}, 2.0f, 0, {0xFFFFFFFFu, 0xFFFFFFFFu}},
+        {"too long for the clock: a whole round of it", {0xFFFFFFF0u, 5}, 2.0f, 0, {0xFFFFFFFFu, 0xFFFFFFFFu}},
         {"negative speed", {50, 50}, -1.0f, 0, {0, 0}},
         {"not a number", {50, 50}, std::numeric_limits<float>::quiet_NaN(), 0, {0, 0}},
     };
@@ -91,7 +103,7 @@ TEST_F(Animation, FrameEndTimesAreARunningSumOfTruncatedDurations) {
         EXPECT_EQ(o.m_dwActionStart, 1000u);
         ASSERT_EQ(o.m_nFrameCount, static_cast<int>(c.ends.size()));
         for (std::size_t i = 0; i < c.ends.size(); ++i) {
-            const DWORD expected = c.ends[i] == 0xFFFFFFFFu ? c.ends[i] : 1000 + c.ends[i];
+            const DWORD expected = 1000 + c.ends[i];  // wraps as the clock does
             EXPECT_EQ(o.m_adwFrameEnd[i], expected) << "frame " << i;
         }
     }
@@ -125,14 +137,7 @@ TEST_F(Animation, FramesAdvanceByTheClockAndLateOnesAreSkipped) {
         Start(o, 3);
         const DWORD start = Now();
         o.m_byAnimMode = c.mode;
-        std::vector<int> seen;
-        double at = 0;
-        for (double d : c.draws) {
-            platform::test::AdvanceClock(d - at);
-            at = d;
-            o.AdvanceFrame();
-            seen.push_back(o.m_nFrame);
-        }
+        const std::vector<int> seen = Animate(o, c.draws);
         EXPECT_EQ(o.m_nFrame, c.frame);
         EXPECT_EQ(o.m_bActionFinished, c.finished);
         EXPECT_EQ(o.m_byAnimMode, c.modeAfter);
@@ -144,6 +149,43 @@ TEST_F(Animation, FramesAdvanceByTheClockAndLateOnesAreSkipped) {
             EXPECT_EQ(seen, std::vector<int>{2}) << "frame 1 is never shown";
         }
         platform::test::AdvanceClock(1000);
+    }
+}
+
+// The millisecond clock wraps about every 49.7 days: an action started just before the wrap
+// goes on through its frames after it, each frame as long as ever.
+TEST_F(Animation, FramesGoOnAcrossTheClocksWrap) {
+    WriteType("walker", CATEGORY_ENEMY);
+    StubType type("walker", 9, CATEGORY_ENEMY);
+    Load(type);
+    struct Case {
+        const char* name;
+        double startsBefore;        // milliseconds before the wrap at which the action starts
+        std::vector<double> draws;  // milliseconds after the start at which it animates
+        std::vector<int> frames;    // the frame after each
+        int finished;
+    };
+    const Case cases[] = {
+        {"frame 1 ends after the wrap", 150, {50, 120, 170, 199, 201, 250, 299}, {0, 1, 1, 1, 2, 2, 2}, 0},
+        {"...and the action after it", 150, {120, 301}, {1, 0}, 1},
+        {"frame 0 ends on the far side", 60, {59, 99, 101, 210}, {0, 0, 1, 2}, 0},
+        {"a late look skips across the wrap", 250, {260}, {2}, 0},
+        {"a frame ending exactly at the wrap", 100, {100, 101}, {0, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Up to the chosen moment of the clock's last round.
+        const double wrap = 4294967296.0;
+        platform::test::AdvanceClock(wrap - c.startsBefore - platform::test::ClockMilliseconds());
+        ASSERT_EQ(Now(), static_cast<DWORD>(wrap - c.startsBefore));
+        CKZObject o;
+        Place(o, type);
+        Start(o, 3);
+        EXPECT_EQ(Animate(o, c.draws), c.frames);
+        EXPECT_EQ(o.m_bActionFinished, c.finished);
+        // Back before the wrap for the next case: the virtual clock only moves forward, so a
+        // fresh one is started.
+        platform::test::UseVirtualClock(true);
     }
 }
 

@@ -160,6 +160,44 @@ TEST_F(Sprites, AFrameWrittenMirroredLoadsBackAsDescribedInTheTwin) {
     EXPECT_EQ(type.GetFrameHeader(1, 0)->rcBody.left, 2);
 }
 
+// A frame whose byte count is larger than its width x height x 2 holds its pixels first; the
+// next frame follows after the byte count.
+TEST_F(Sprites, AFrameLargerThanItsPixelsIsReadAndTheNextFollowsIt) {
+    SpriteFrameSpec first;
+    first.width = 3;
+    first.height = 2;
+    first.pixels = {1, 2, 3, 4, 5, 6};
+    first.padding = 7;  // not even a whole pixel
+    SpriteFrameSpec second;
+    second.width = 2;
+    second.height = 2;
+    second.offsetX = -5;
+    second.duration = 40;
+    second.pixels = {7, 8, 9, 10};
+    Write("padded", 1, SpriteSpec{0, {first, second, first}});
+    StubType type("padded", 9, CATEGORY_HAZARD);
+    Load(type);
+    ASSERT_EQ(type.GetFrameCount(1), 3);
+    EXPECT_EQ(type.GetFrameHeader(1, 0)->nSize, 3 * 2 * 2 + 7);
+    EXPECT_EQ(type.GetFrameHeader(1, 1)->nWidth, 2);
+    EXPECT_EQ(type.GetFrameHeader(1, 1)->nOffsetX, -5);
+    EXPECT_EQ(type.GetFrameHeader(1, 1)->dwDuration, 40u);
+    EXPECT_EQ(type.GetFrameHeader(1, 2)->nWidth, 3);
+    EXPECT_EQ(kztest::Pixels(*type.GetFrameSurface(1, 0)), (std::vector<DWORD>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(kztest::Pixels(*type.GetFrameSurface(1, 1)), (std::vector<DWORD>{7, 8, 9, 10}));
+    EXPECT_EQ(kztest::Pixels(*type.GetFrameSurface(1, 2)), (std::vector<DWORD>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(kztest::Pixels(*type.GetFrameSurface(2, 0)), (std::vector<DWORD>{3, 2, 1, 6, 5, 4})) << "the twin";
+
+    // The byte count still may not run past the frame data.
+    SpriteFrameSpec past = first;
+    std::string bytes = datawriter::SpriteFile(SpriteSpec{0, {past}});
+    bytes.resize(bytes.size() - 1);
+    bytes[168] = static_cast<char>(bytes[168] - 1);  // the frame data as long as the file
+    WriteFile(datawriter::SpritePath("cut", 1), bytes);
+    StubType cut("cut", 9, CATEGORY_HAZARD);
+    EXPECT_EXIT(Load(cut), testing::ExitedWithCode(1), "cut_A01.spr\" is damaged");
+}
+
 TEST_F(Sprites, DamagedFilesEndTheGameAndAHundredFramesDoNot) {
     const SpriteDefect defects[] = {SpriteDefect::ShortHeader,  SpriteDefect::TooManyFrames,
                                     SpriteDefect::DataPastEnd,  SpriteDefect::SizeMismatch,

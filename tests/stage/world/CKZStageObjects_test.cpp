@@ -245,6 +245,33 @@ TEST_F(StageObjects, UnknownAndUndeclaredTypesEndTheGame) {
                 "object type 37 is not declared");
     EXPECT_EXIT(stage->ObjectGenerating(MAP_GAME, nullptr, 0), testing::ExitedWithCode(1),
                 "object type 0 is not declared");
+    // A target that is none of the five lists has no map, so no tile properties to put an
+    // object on: the game ends before any object could be handed back.
+    const ObjectPlacement child{71, 0, 0, 0, 0, 0, 0};
+    for (int target : {0, 2, 4, 6, 8, 10, -1}) {
+        SCOPED_TRACE(target);
+        EXPECT_EXIT(stage->ObjectGenerating(target, &child, 0), testing::ExitedWithCode(1),
+                    "object of type 71 is placed on map -?[0-9]+, which has no tile properties");
+    }
+}
+
+// An object given to a list that does not exist is deleted, and the caller is told so.
+TEST_F(StageObjects, AnObjectForNoListIsDeletedAndNeverCounted) {
+    Load(Part());
+    const DWORD counts[] = {stage->CountList(MAP_BACKGROUND), stage->CountList(MAP_BACK), stage->CountList(MAP_GAME),
+                            stage->CountList(MAP_FRONT), stage->CountList(MAP_WATER)};
+    for (int target : {0, 2, 4, 6, 8, 10, -1}) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(stage->AddObject(target, new CKZObject()));  // deleted: a leak would show
+        EXPECT_EQ(stage->CountList(target), 0u);
+    }
+    auto* kept = new CKZObject();
+    EXPECT_TRUE(stage->AddObject(MAP_WATER, kept));
+    EXPECT_EQ(stage->GetListObject(MAP_WATER, counts[4]), kept);
+    EXPECT_EQ(stage->CountList(MAP_BACKGROUND), counts[0]);
+    EXPECT_EQ(stage->CountList(MAP_BACK), counts[1]);
+    EXPECT_EQ(stage->CountList(MAP_GAME), counts[2]);
+    EXPECT_EQ(stage->CountList(MAP_FRONT), counts[3]);
 }
 
 }  // namespace
