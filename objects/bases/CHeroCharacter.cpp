@@ -60,9 +60,9 @@ void Hurt(CKZObject* self, const CKZObject* other, char letter, int damage, floa
     self->m_nHSpeed = TruncToInt(static_cast<float>(self->m_nHSpeed) + by);
 }
 
-// A partner to put a fallen hero beside: taking part and alive (not parked at the map's corner,
-// not out, not dying).
-bool CanReceive(const CKZObject* partner) { return kit::InPlay(partner) && partner->m_nHP > 0; }
+// A partner to put a fallen hero beside: one taking part, not one parked at the map's corner or
+// out of the game. A dying partner still stands where the play is, so it takes the fallen hero.
+bool CanReceive(const CKZObject* partner) { return kit::InPlay(partner); }
 
 // The fall out of the view: a jump below the bottom of the screen, or a fall out that the
 // camera started, runs on while the hero is in the air and takes its life after 20 steps. The

@@ -2,6 +2,7 @@
 // the cells it overlaps, with landing on floors and slopes.
 #include "engine/app/KZLog.h"
 #include "stage/map/CKZMap.h"
+#include "stage/map/MapRecords.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 
@@ -26,6 +27,14 @@ std::int64_t Overlap(LONG a0, LONG a1, LONG b0, LONG b1) {
 }
 
 DWORD Entries(const BoundTileList* list) { return list ? std::min<DWORD>(list->nCount, BOUND_TILE_MAX) : 0; }
+
+// A hero moved down (by a move down, or by a ceiling it is in) is held with its y at the game
+// view's bottom edge: below it, its body would leave the view, and an object out of the view is
+// never moved again. The body stays where the move put it until the boxes are next made from y.
+void HoldHeroInView(CKZObject& o) {
+    if (o.m_nCategory == CATEGORY_HERO && o.m_pStage && o.m_nY > o.m_pStage->m_rcView[LIST_GAME].bottom)
+        o.m_nY = o.m_pStage->m_rcView[LIST_GAME].bottom;
+}
 
 }  // namespace
 
@@ -78,6 +87,9 @@ void CKZObject::MoveUp(int distance) {
     ShiftBy(0, Sat(-d));
     if (m_nCategory == CATEGORY_HERO && m_pStage && m_nY < m_pStage->m_rcView[LIST_GAME].top)
         m_nY = m_pStage->m_rcView[LIST_GAME].top;
+    // A ceiling the box's top is already in takes it down instead, past the view's bottom in
+    // the map's last row.
+    HoldHeroInView(*this);
 }
 
 void CKZObject::MoveDown(int distance) {
@@ -103,8 +115,7 @@ void CKZObject::MoveDown(int distance) {
         LeaveGround();
     if (m_nCategory == CATEGORY_HERO && (m_nAction == 11 || m_nAction == 12) && d < -16) d = 0;
     ShiftBy(0, Sat(d));
-    if (m_nCategory == CATEGORY_HERO && m_pStage && m_nY > m_pStage->m_rcView[LIST_GAME].bottom)
-        m_nY = m_pStage->m_rcView[LIST_GAME].bottom;
+    HoldHeroInView(*this);
 }
 
 void CKZObject::MoveLeft(int distance) {
@@ -156,14 +167,8 @@ void CKZObject::ResolveTileCollision(const BoundTileList* list) {
         if ((tile.byFaces & TILE_FACE_TOP) && (tile.byFlags & TILE_LANDING) && RectsOverlap(&m_rcBody, &cell) &&
             !(m_bOnStairs && (tile.byFlags & TILE_NOT_ON_STAIRS)) && WithinColumns(m_nX, cell) &&
             m_nY <= cell.bottom) {
-            // A slope whose run is 0 is taken as flat at its top inset rather than divided by.
-            const std::int64_t along = std::int64_t{m_nX} - cell.left;
-            const std::int64_t step = tile.bySlopeRun ? along / tile.bySlopeRun : 0;
-            std::int64_t h = 0;
-            if (tile.byFlags & TILE_SLOPE_UP)
-                h = tile.byTopInset - step;
-            else if (tile.byFlags & TILE_SLOPE_DOWN)
-                h = tile.byTopInset + step;
+            // x lies within the cell's columns, so the distance along it is small and positive.
+            const std::int64_t h = LandingSurfaceDepth(tile, Sat(std::int64_t{m_nX} - cell.left));
             const std::int64_t depth = std::int64_t{m_rcBody.bottom} - cell.top;
             if (h > depth) {
                 LeaveGround();
@@ -177,8 +182,12 @@ void CKZObject::ResolveTileCollision(const BoundTileList* list) {
             Middle(cell.top, cell.bottom) <= m_nY && WithinColumns(m_nX, cell) &&
             Overlap(m_rcBody.top, m_rcBody.bottom, cell.top, cell.bottom) <=
                 Overlap(m_rcBody.left, m_rcBody.right, cell.left, cell.right)) {
+            // A ceiling in the map's last row could push a hero's body below the view.
             const std::int64_t gap = std::int64_t{cell.bottom} - m_rcBody.top;
-            if (tile.byBottomInset <= gap) ShiftBy(0, Sat(gap - tile.byBottomInset));
+            if (tile.byBottomInset <= gap) {
+                ShiftBy(0, Sat(gap - tile.byBottomInset));
+                HoldHeroInView(*this);
+            }
         }
         // Walls: pushed out by a seventh of the way in, less the inset.
         if ((tile.byFaces & TILE_FACE_LEFT) && RectsOverlap(&m_rcBody, &cell) &&

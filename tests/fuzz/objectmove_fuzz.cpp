@@ -6,6 +6,7 @@
 #include "stage/map/CKZMap.h"
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
+#include "tests/fuzz/support/FuzzBytes.h"
 #include "tools/datawriter/MapFiles.h"
 
 #include <unistd.h>
@@ -17,16 +18,7 @@
 
 namespace {
 
-struct Bytes {
-    const std::uint8_t* p;
-    std::size_t n;
-    std::uint8_t U8() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    std::int32_t S16() { return static_cast<std::int16_t>(U8() | U8() << 8); }
-};
+using Bytes = FuzzBytes;
 
 void Check(bool ok) {
     if (!ok) std::abort();

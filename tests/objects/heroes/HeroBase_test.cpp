@@ -188,7 +188,7 @@ TEST_F(HeroBase, FallingOutOfTheViewCostsTheLifeAndPutsTheHeroBack) {
         {"a partner parked at the corner is passed over: back to the start", false, kReady, 100, true, 20, Parked, 0,
          0, 2},
         {"a partner out of the game too", true, kReady, 100, true, 20, Out, 0, 0, 2},
-        {"and a dying one", false, kReady, 100, true, 20, Dying, 0, 0, 2},
+        {"a dying partner still takes the fallen hero", false, kReady, 100, true, 20, Dying, 0, 0, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -341,6 +341,51 @@ TEST_F(HeroScenes, Lives) {
                EXPECT_EQ(Hero1()->m_nX, spawnX);  // not at the parked hero 2's corner
                EXPECT_EQ(Feet(Hero1()), kFloorTop);
            }}}},
+        // Sent back to its start, a screen away, the fallen hero would leave both heroes out of
+        // the view the camera settles on between them, and neither would move again.
+        {"a fall out while the partner is dying: back beside the partner", [&](PartSpec& part) {
+             part.rows = Rows({{14, std::string(10, '=') + std::string(4, '.') + std::string(26, '=')}});
+             part.game[0].x = 200;
+             Record().nPlayers = 2;
+             Record().nLives[1] = 9;
+         },
+         68, {{1, 1, CMD_RIGHT}, {45, 1, 0}},
+         {{1, [&] { spawnX = Hero1()->m_nSpawnX; }},
+          {65, [&] {
+               EXPECT_GE(Hero1()->m_wFallOut, 15);
+               Hero2()->m_nHP = 0;
+           }},
+          {68, [&] {
+               EXPECT_EQ(Hero1()->m_nHP, 0);       // fallen out in this step
+               EXPECT_EQ(Hero2()->m_nHP, -1);      // the partner in its Death
+               EXPECT_NE(Hero2()->m_nX, spawnX);
+               EXPECT_EQ(Hero1()->m_nX, Hero2()->m_nX);
+               EXPECT_EQ(Hero1()->m_nY, Hero2()->m_nY);
+           }}}},
+        // A pit whose rock walls reach the map's last row, as tall as the view. A hero at the
+        // bottom of the pit has only that row beside its head, whose first cell the moves
+        // sideways never look at: it walks into the rock there, and turning back puts its
+        // front edge in the next wall cell, whose bottom face pushes its body below the view.
+        {"pushed below the view by a pit wall's bottom face: held at the view's bottom, it falls out",
+         [&](PartSpec& part) {
+             part.rows = std::vector<std::string>(15, std::string(40, '.'));
+             for (std::size_t r = 12; r < 15; ++r) part.rows[r] = std::string(20, '#') + "...." + std::string(16, '#');
+             part.legend['#'] = Solid();
+             part.game[0].x = 780;  // in the right wall's bottom cell
+             part.game[0].y = 470;
+             part.game[1].x = 880;  // the partner on the rock right of the pit
+             part.game[1].y = 12 * 32 - kHeroFeet;
+             Record().nPlayers = 2;
+             Record().nLives[1] = 9;
+         },
+         30, {{1, 1, CMD_LEFT}, {10, 1, 0}},
+         {{1, [&] { EXPECT_EQ(Hero1()->m_nY, 480); }},
+          {30, [&] {
+               EXPECT_EQ(Record().nLives[0], 8);
+               EXPECT_EQ(Hero1()->m_nHP, 7);
+               EXPECT_EQ(Hero1()->m_nX, Hero2()->m_nX);
+               EXPECT_EQ(Feet(Hero1()), 12 * 32);
+           }}}},
     });
 }
 

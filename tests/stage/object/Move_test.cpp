@@ -107,6 +107,14 @@ protected:
 
 constexpr BYTE G = CONTACT_GROUND, A = CONTACT_AIR;
 
+// 15 rows of 32 pixels, as tall as the view, with a ceiling ('^', inset 4) in the second cell of
+// the last row.
+std::vector<std::string> BottomRowCeiling() {
+    std::vector<std::string> rows(15, "......");
+    rows[14] = ".^....";
+    return rows;
+}
+
 TEST_F(Moves, Down) {
     const std::vector<std::string> floor = {"......", "......", "======", "......"};
     Run({
@@ -151,6 +159,12 @@ TEST_F(Moves, Up) {
          {40, 40, 20, 40, 32, A, 0}},
         {"a hero above the view's top is held at it", {"......", "......", "......", "......"},
          {40, 5, {32, -15, 48, 5}, CATEGORY_HERO}, Up(10), {40, 0, -25, -5, 32, A, 0}},
+        // A ceiling the top of the box is already in limits the move below 0: the box goes down
+        // to the ceiling's inset, and a hero's y no further than the view's bottom.
+        {"a hero taken below the view's bottom is held at it", BottomRowCeiling(),
+         {40, 478, {20, 470, 50, 490}, CATEGORY_HERO, 11}, Up(0), {40, 480, 476, 496, 20, A, 0}},
+        {"any other object is taken past it", BottomRowCeiling(), {40, 478, {20, 470, 50, 490}}, Up(0),
+         {40, 484, 476, 496, 20, A, 0}},
     });
 }
 
@@ -197,6 +211,12 @@ TEST_F(Moves, FloorsSlopesCeilingsAndWalls) {
          Resolve(), {42, 70, 70, 80, 34, A, 0}},
         {"a ceiling pushes down to its inset", {".^....", "......", "......", "......"}, {40, 40, {20, 20, 50, 40}},
          Resolve(), {40, 48, 28, 48, 20, A, 0}},
+        // A ceiling in the last row of a map as tall as the view (a pit's wall down to the
+        // bottom): a hero's y is held at the view's bottom as a move down holds it.
+        {"a hero pushed down by a ceiling is held at the view's bottom", BottomRowCeiling(),
+         {40, 478, {20, 470, 50, 490}, CATEGORY_HERO, 6}, Resolve(), {40, 480, 476, 496, 20, A, 0}},
+        {"any other object is pushed past it", BottomRowCeiling(), {40, 478, {20, 470, 50, 490}}, Resolve(),
+         {40, 484, 476, 496, 20, A, 0}},
         {"a left face pushes back a seventh of the way in", {"......", ".{....", "......", "......"},
          {25, 60, {10, 40, 50, 60}}, Resolve(), {23, 60, 40, 60, 8, A, 0}},
         {"less its inset", {"......", ".[....", "......", "......"}, {25, 60, {10, 40, 50, 60}}, Resolve(),
