@@ -1,8 +1,14 @@
 // Every screen picture of the demo tree reaches the game as the data writer drew it: upright,
 // whole, in the screen's 16-bit colours (pictures stored as JPEG within a small error).
 #include "tests/flow/FlowWorld.h"
+#include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoEnemies.h"
+#include "tools/datawriter/DemoScenes.h"
+#include "tools/datawriter/DemoSprites.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -37,6 +43,96 @@ TEST_F(DemoPictures, LoadAsDrawn) {
         surface.Unlock();
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A colour as the 16-bit screen shows it.
+std::uint16_t On565(std::uint32_t c) {
+    return static_cast<std::uint16_t>(((c >> 19 & 31) << 11) | ((c >> 10 & 63) << 5) | (c >> 3 & 31));
+}
+
+// The character select's panel of each hero shows that hero as the stage draws it, weapon in
+// hand (Tavro his hand cannon, Bexil the glove his bird flies from, Sorrin his sword): its
+// standing sprite frame, a third as large again, at the foot of the panel. No panel shows another
+// hero's figure.
+TEST_F(DemoPictures, EachHeroPanelShowsThatHerosOwnFigure) {
+    const datawriter::SpriteSet sprites = datawriter::DemoHeroSprites();
+    struct Panel {
+        const char* picture;
+        const char* sprite;
+    };
+    const Panel panels[] = {{"CS_Tavro.bmp", "tavro"}, {"CS_Bexil.bmp", "bexil"}, {"CS_Sorrin.bmp", "sorrin"}};
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.picture);
+        const auto pictures = datawriter::DemoPictures(panel.picture);
+        ASSERT_EQ(pictures.size(), 1u);
+        const datawriter::Picture& shown = pictures.front().picture;
+        for (const Panel& hero : panels) {
+            const datawriter::Picture figure = datawriter::SpriteFramePicture(sprites.at(hero.sprite).at(6).frames.at(0));
+            const int width = figure.width * 4 / 3, height = figure.height * 4 / 3;
+            const int left = (shown.width - width) / 2, top = shown.height - height;
+            ASSERT_GE(left, 0);
+            ASSERT_GE(top, 0);
+            int drawn = 0, same = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t c = figure.At(x * figure.width / width, y * figure.height / height);
+                    if (c == datawriter::kColourKey) continue;
+                    ++drawn;
+                    same += On565(shown.At(left + x, top + y)) == On565(c);
+                }
+            ASSERT_GT(drawn, 0);
+            if (hero.picture == panel.picture)
+                EXPECT_EQ(same, drawn) << "own figure";
+            else
+                EXPECT_LT(same * 100, drawn * 60) << hero.sprite;
+        }
+    }
+}
+
+// The guardian's portrait in the part's dialogue is the guardian as the part shows it: its
+// picture is made of the colours of the guardian's own sprite, the most common ones first.
+TEST_F(DemoPictures, GuardianPortraitLooksLikeTheGuardian) {
+    std::string error;
+    ASSERT_TRUE(datawriter::WriteDemoStageDialogue(".", 1, error)) << error;
+    CKZDirectDraw* device = engine->m_pDisplay->m_pDirectDraw;
+    CKZSurface portrait;
+    ASSERT_GE(portrait.LoadImage(device, "Data\\Stage1\\Talk\\guardian.bmp", 1), 0);
+    const DWORD key = device->ConvertColor(RGB(0, 255, 0));
+    std::map<DWORD, int> shown;
+    portrait.Lock();
+    for (int y = 0; y < portrait.m_nHeight; ++y)
+        for (int x = 0; x < portrait.m_nWidth; ++x)
+            if (const DWORD c = portrait.ReadPixel(x, y); c != key) ++shown[c];
+    portrait.Unlock();
+
+    // The guardian of part 1 is its mid-boss, sprite "turvi", standing (Ready, action 5).
+    const auto sprites = datawriter::DemoEnemySprites();
+    const auto guardian = std::find_if(sprites.begin(), sprites.end(), [](const auto& s) { return s.name == "turvi"; });
+    ASSERT_NE(guardian, sprites.end());
+    std::map<DWORD, int> own;
+    for (std::uint16_t c : datawriter::SpriteFramePixels(guardian->actions.at(5).frames.at(0)))
+        if (c != key) ++own[c];
+
+    auto mostCommon = [](const std::map<DWORD, int>& counts, std::size_t n) {
+        std::vector<std::pair<int, DWORD>> order;
+        for (const auto& [colour, count] : counts) order.push_back({count, colour});
+        std::sort(order.rbegin(), order.rend());
+        std::vector<DWORD> out;
+        for (std::size_t i = 0; i < std::min(n, order.size()); ++i) out.push_back(order[i].second);
+        return out;
+    };
+    ASSERT_GE(shown.size(), 3u);
+    const std::vector<DWORD> guardianColours = mostCommon(own, 6);
+    for (DWORD colour : mostCommon(shown, 3)) {
+        SCOPED_TRACE(colour);
+        EXPECT_NE(std::find(guardianColours.begin(), guardianColours.end(), colour), guardianColours.end());
+    }
+    int foreign = 0, total = 0;
+    for (const auto& [colour, count] : shown) {
+        total += count;
+        if (!own.count(colour)) foreign += count;
+    }
+    EXPECT_EQ(foreign, 0) << "of " << total << " pixels";
 }
 
 }  // namespace

@@ -32,13 +32,14 @@ struct Outcome {
     DWORD cleared = 0;       // the world step the part was cleared
     int clearFrames = 0;     // frames from the clear to the next cycle
     int heroX = 0, heroY = 0, lives = 0, deaths = 0;
+    int coins = 0, rescued = 0;  // gold and silver picked up, villagers rescued, by player 1
     bool operator==(const Outcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << "guardian down at step " << o.guardianDown << ", cleared at step " << o.cleared << ", "
                << o.clearFrames << " frames to the end, hero at " << o.heroX << "," << o.heroY << " with " << o.lives
-               << " lives after " << o.deaths << " deaths";
+               << " lives after " << o.deaths << " deaths, " << o.coins << " coins, " << o.rescued << " rescued";
 }
 
 class StageOne : public kztest::ScriptedGame {
@@ -100,7 +101,10 @@ protected:
                 ++out.clearFrames;
                 out.heroX = hero->m_nX;
                 out.heroY = hero->m_nY;
-                out.lives = Record().nLives[0];
+                const GameRecord& r = Record();
+                out.lives = r.nLives[0];
+                out.coins = r.nGold[0] + r.nSilver[0];
+                out.rescued = r.nRescued[0][0] + r.nRescued[0][1] + r.nRescued[0][2];
             }
         }
     }
@@ -172,6 +176,9 @@ TEST_F(StageOne, PlayedToTheClearToGameOverAndReplayedToTheSameEnd) {
     EXPECT_LT(played.heroX, s1::kGuardianX) << played;
     EXPECT_GT(played.lives, 0) << played;
     EXPECT_EQ(played.lives, 9 - played.deaths) << played;
+    // On the way the hero picked up coins and rescued villagers.
+    EXPECT_GT(played.coins, start_.nGold[0] + start_.nSilver[0]) << played;
+    EXPECT_GT(played.rescued, start_.nRescued[0][0] + start_.nRescued[0][1] + start_.nRescued[0][2]) << played;
     const GameRecord started = start_;
     ASSERT_TRUE(std::filesystem::exists("Stage1.rec"));
 

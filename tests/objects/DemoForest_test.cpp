@@ -7,6 +7,7 @@
 #include "tools/datawriter/DemoStage.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -101,6 +102,70 @@ TEST_F(DemoForest, TheGroundCarriesStopsAndTakesTheHeroWhereItSays) {
     EXPECT_EQ(Record().nLives[0], 8);
     EXPECT_NEAR(hero->m_nX, s1::kRespawnX, 40);
     EXPECT_EQ(hero->m_nY + feet_, s1::kGround);
+}
+
+// The part holds coins, a crate, a chest, a scroll, a heart and the three kinds of villager; its
+// type list declares everything they can bring in: what the boxes let out (gold, silver, the
+// three potions, the card), the card a rescued villager drops and the flash of a pick-up.
+TEST_F(DemoForest, ThePartHoldsItemsBoxesAndVillagers) {
+    datawriter::StagePart part;
+    std::string error;
+    ASSERT_TRUE(datawriter::DemoStagePart1(&SpawnsOf, part, error)) << error;
+    ASSERT_TRUE(part.map.maps[datawriter::kMapGame]);
+    const datawriter::PlacementFile& file = part.map.maps[datawriter::kMapGame]->placements;
+    std::set<std::uint32_t> placed, declared(file.typeIds.begin(), file.typeIds.end());
+    for (const datawriter::Placement& p : file.placements) {
+        placed.insert(p.type);
+        declared.insert(p.type);
+    }
+    struct Kind {
+        const char* what;
+        std::uint32_t type;
+    };
+    const Kind held[] = {{"gold", 152}, {"silver", 153}, {"crate", 87}, {"chest", 47}, {"scroll", 158},
+                         {"heart", 154}, {"man", 10}, {"woman", 11}, {"old person", 12}};
+    for (const Kind& k : held) EXPECT_TRUE(placed.count(k.type)) << k.what;
+    const Kind brought[] = {{"pick-up flash", 157}, {"card", 93}, {"red potion", 96}, {"blue potion", 97},
+                            {"poison", 98}, {"gold", 152}, {"silver", 153}};
+    for (const Kind& k : brought) EXPECT_TRUE(declared.count(k.type)) << k.what;
+}
+
+// Walking east through the part, the hero picks up what lies on the path and rescues the
+// villagers who come to meet him: the player's record counts them (a scroll counts as gold).
+TEST_F(DemoForest, AWalkEastPicksUpCoinsAndRescuesVillagers) {
+    enum Counter { kGold, kSilver, kMen, kWomen, kAged };
+    const auto count = [this](Counter c) {
+        const GameRecord& r = Record();
+        switch (c) {
+            case kGold: return r.nGold[0];
+            case kSilver: return r.nSilver[0];
+            default: return r.nRescued[0][c - kMen];
+        }
+    };
+    struct Stretch {
+        const char* what;
+        int fromX, frames;
+        Counter counter;
+        int atLeast;  // this many more at the end
+    };
+    const Stretch stretches[] = {
+        {"gold on the first stretch", 200, 60, kGold, 2},
+        {"silver on the first stretch", 200, 60, kSilver, 1},
+        {"the man by the crate", 200, 200, kMen, 1},
+        {"the woman at the ridge's foot", 980, 200, kWomen, 1},
+        {"the old person on the way down", 2000, 200, kAged, 1},
+        {"the scroll and the gold on the ridge", 1250, 260, kGold, 2},
+        {"the silver on the ridge", 1250, 260, kSilver, 1},
+    };
+    for (const Stretch& s : stretches) {
+        SCOPED_TRACE(s.what);
+        CKZObject& hero = HeroAt(s.fromX);
+        Play(40);  // down on the ground
+        const int before = count(s.counter);
+        Hold(1, CMD_RIGHT);
+        Play(s.frames);
+        EXPECT_GE(count(s.counter) - before, s.atLeast) << "hero at " << hero.m_nX;
+    }
 }
 
 }  // namespace

@@ -92,6 +92,21 @@ void Canvas::Set(int x, int y, std::uint32_t colour) {
     picture_.pixels[static_cast<std::size_t>(y) * picture_.width + x] = colour & 0xFFFFFF;
 }
 
+void Canvas::Draw(const Picture& source, int srcLeft, int srcTop, int srcWidth, int srcHeight, int left, int top,
+                  int width, int height) {
+    if (srcWidth <= 0 || srcHeight <= 0 || width <= 0 || height <= 0) return;
+    for (int y = 0; y < height; ++y) {
+        const int sy = srcTop + y * srcHeight / height;
+        if (sy < 0 || sy >= source.height) continue;
+        for (int x = 0; x < width; ++x) {
+            const int sx = srcLeft + x * srcWidth / width;
+            if (sx < 0 || sx >= source.width) continue;
+            const std::uint32_t colour = source.At(sx, sy);
+            if (colour != kColourKey) Set(left + x, top + y, colour);
+        }
+    }
+}
+
 void Canvas::Fill(int left, int top, int right, int bottom, std::uint32_t colour) {
     for (int y = std::max(top, 0); y < std::min(bottom, picture_.height); ++y)
         for (int x = std::max(left, 0); x < std::min(right, picture_.width); ++x) Set(x, y, colour);

@@ -35,6 +35,11 @@ public:
     void Panel(int left, int top, int right, int bottom, int radius, int thickness, std::uint32_t border,
                std::uint32_t face);
 
+    // The part (srcLeft, srcTop, srcWidth x srcHeight) of a picture, stretched or shrunk to
+    // width x height at (left, top); its pixels of the colour key are left out.
+    void Draw(const Picture& source, int srcLeft, int srcTop, int srcWidth, int srcHeight, int left, int top,
+              int width, int height);
+
     // Text in the pixel font, upper case (lower-case letters are drawn as capitals); each font
     // pixel becomes scale x scale pixels. An outline colour other than the key draws a
     // one-pixel rim around every stroke.

@@ -3,8 +3,10 @@
 // robe with a white beard and a sword.
 #include "tools/datawriter/DemoSprites.h"
 
+#include "tools/datawriter/DemoEnemies.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -26,6 +28,14 @@ struct Look {
 constexpr Look kTavro{0x2850B8, 0x1C3A88, 0x1C2C60, 0x704018, Weapon::Cannon};
 constexpr Look kBexil{0x208048, 0x17603A, 0x5A3A20, 0xC83818, Weapon::Glove};
 constexpr Look kSorrin{0x6830A0, 0x4C2478, 0x3C1C60, 0xE8E8F0, Weapon::Sword};
+
+// By hero type id: the look, the sprite name, and its landing-wait and landing frames of Jump.
+struct HeroRow {
+    const Look& look;
+    const char* name;
+    int jumpWait, jumpLand;
+};
+const HeroRow kHeroRows[] = {{kTavro, "tavro", 4, 5}, {kBexil, "bexil", 5, 6}, {kSorrin, "sorrin", 6, 7}};
 
 // A pose, in frame pixels: how far the shoulders lean forward, how far the body is lowered,
 // where the feet and hands are, how far the knees bend forward, the weapon's angle (degrees,
@@ -378,10 +388,13 @@ std::map<int, SpriteSpec> HeroActions(const Look& look, int jumpWait, int jumpLa
 
 SpriteSet DemoHeroSprites() {
     SpriteSet set;
-    set["tavro"] = HeroActions(kTavro, 4, 5);
-    set["bexil"] = HeroActions(kBexil, 5, 6);
-    set["sorrin"] = HeroActions(kSorrin, 6, 7);
+    for (const HeroRow& row : kHeroRows) set[row.name] = HeroActions(row.look, row.jumpWait, row.jumpLand);
     return set;
+}
+
+Picture DemoHeroFigure(int hero) {
+    const HeroRow& row = kHeroRows[std::clamp(hero, 1, 3) - 1];
+    return SpriteFramePicture(HeroActions(row.look, row.jumpWait, row.jumpLand).at(6).frames.front());
 }
 
 }  // namespace datawriter

@@ -2,6 +2,7 @@
 // stage, game over, the staff roll's pages, the score screen and the unused picture screen.
 #include "tools/datawriter/DemoHeroes.h"
 #include "tools/datawriter/DemoPictureParts.h"
+#include "tools/datawriter/DemoSprites.h"
 
 namespace datawriter {
 namespace {
@@ -14,7 +15,11 @@ Canvas HeroPanel(int hero) {
     Canvas c(kPanelWidth, kPanelHeight, MixColour(HeroColour(hero), 0x000000, 2, 3));
     c.Gradient(0, 0, kPanelWidth, kPanelHeight, MixColour(HeroColour(hero), 0xFFFFFF, 1, 4),
                MixColour(HeroColour(hero), 0x000000, 2, 3));
-    DrawHeroPortrait(c, 0, 8, kPanelWidth, kPanelHeight - 8, hero, true);
+    // The hero as the stage shows it, weapon in hand, a third as large again, under its name.
+    const Picture figure = DemoHeroFigure(hero);
+    const int width = figure.width * 4 / 3, height = figure.height * 4 / 3;
+    c.Draw(figure, 0, 0, figure.width, figure.height, (kPanelWidth - width) / 2, kPanelHeight - height, width, height);
+    c.TextCentred(kPanelWidth / 2, 6, HeroName(hero), 3, 0xFFFFFF, kInkColour);
     return c;
 }
 
@@ -53,7 +58,7 @@ Canvas InfoText() {
     Canvas c(580, 200, kColourKey);
     c.TextCentred(290, 12, "CHOOSE YOUR HERO", 3, kTitleColour, kInkColour);
     const char* const lines[] = {"PLAYER 1: ARROWS MOVE, I O P CHOOSE", "PLAYER 2: A D MOVE, 1 2 3 CHOOSE",
-                                 "A JOYSTICK PLAYS FOR PLAYER 1", "TAVRO: SWORD  BEXIL: DRAGONS  SORRIN: BLESSING",
+                                 "A JOYSTICK PLAYS FOR PLAYER 1", "TAVRO: CANNON  BEXIL: BIRD  SORRIN: SWORD",
                                  "ESC: BACK TO THE MENU"};
     int y = 48;
     for (const char* line : lines) {

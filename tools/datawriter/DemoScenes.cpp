@@ -1,13 +1,15 @@
 #include "tools/datawriter/DemoScenes.h"
 
 #include "platform/Gdi.h"
+#include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoEnemies.h"
 #include "tools/datawriter/Pictures.h"
 #include "tools/datawriter/SceneScripts.h"
 #include "tools/datawriter/SoundFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace datawriter {
@@ -46,21 +48,6 @@ void DrawWords(Picture& p, int x, int y, std::uint32_t rgb, int height, bool bol
     TextOutA(dc, x, y, utf8.c_str(), static_cast<int>(utf8.size()));
     platform::DeleteMemoryContext(dc);
     DeleteObject(font);
-}
-
-// A picture of few colours as an indexed one (written as run-length BMP, a few kilobytes).
-Picture Indexed(const Picture& p) {
-    std::map<std::uint32_t, std::uint8_t> index;
-    std::vector<std::uint32_t> palette;
-    for (std::uint32_t c : p.pixels) {
-        if (index.count(c) || palette.size() == 256) continue;
-        index.emplace(c, static_cast<std::uint8_t>(palette.size()));
-        palette.push_back(c);
-    }
-    return MakeIndexedPicture(p.width, p.height, palette, [&](int x, int y) {
-        const auto it = index.find(p.At(x, y));
-        return it == index.end() ? std::uint8_t{0} : it->second;
-    });
 }
 
 // Where a scene is played, by stage: its name and its colours.
@@ -311,13 +298,37 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
 // The guardian of the misty forest, as its dialogue shows it.
 const Hero kGuardian = {"투르비", "turvi", 0x705838, 0x3A2A18, 110.0};
 
+// The guardian's portrait: the head and shoulders of its own standing sprite, twice as large,
+// facing the heroes' portraits across the words' box.
+Picture GuardianPortrait() {
+    constexpr int kWidth = 160, kHeight = 200, kScale = 2;
+    for (const DemoSprite& sprite : DemoEnemySprites()) {
+        if (sprite.name != kGuardian.file || !sprite.actions.count(5)) continue;
+        const Picture figure = SpriteFramePicture(sprite.actions.at(5).frames.front());
+        // The top of the head, and the middle of the head's row there.
+        int top = 0, left = figure.width, right = 0;
+        for (bool found = false; top < figure.height && !found; ++top)
+            for (int x = 0; x < figure.width; ++x)
+                if (figure.At(x, top) != kKey) {
+                    found = true;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int cx = (left + right) / 2, from = std::max(top - 10, 0);
+        Canvas c(kWidth, kHeight, kKey);
+        c.Draw(figure, cx - kWidth / kScale / 2, from, kWidth / kScale, kHeight / kScale, 0, 0, kWidth, kHeight);
+        return c.picture();
+    }
+    return Portrait(kGuardian);  // no sprite of its own: a face like the heroes'
+}
+
 }  // namespace
 
 bool WriteDemoStageDialogue(const std::string& root, int part, std::string& error) {
     SceneFiles files(root, error);
     const std::string folder = "Data/Stage" + std::to_string(part) + "/Talk/";
     const std::string path = "Data\\Stage" + std::to_string(part) + "\\Talk\\";
-    if (!files.Image(folder + "guardian.bmp", Indexed(Portrait(kGuardian))) ||
+    if (!files.Image(folder + "guardian.bmp", Indexed(GuardianPortrait())) ||
         !files.Ogg(folder + "guardian.ogg", Babble(kGuardian.pitch, 6, 22050), 1, 22050))
         return false;
 

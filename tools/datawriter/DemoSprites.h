@@ -14,6 +14,7 @@
 // belong on the hero (its weapon, its chest) or on the enemy that was hit.
 #pragma once
 
+#include "tools/datawriter/Pictures.h"
 #include "tools/datawriter/SpriteWriter.h"
 
 #include <map>
@@ -28,6 +29,9 @@ using SpriteSet = std::map<std::string, std::map<int, SpriteSpec>>;
 // 10 (hurt), 12 (jump), 14 (death), 18 (slide), 28 (badly hurt), 30 (jump attack), 32 (shocked),
 // 34 (crouch), and Sorrin's 16 (special attack).
 SpriteSet DemoHeroSprites();
+// A hero (1 Tavro, 2 Bexil, 3 Sorrin) as the stage shows it standing: the first frame of its
+// ready action, weapon in hand, facing right, its clear pixels the colour key.
+Picture DemoHeroFigure(int hero);
 // The eleven shots, each with the actions it takes.
 SpriteSet DemoShotSprites();
 // The eleven effects (action 5).

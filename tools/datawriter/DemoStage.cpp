@@ -453,7 +453,7 @@ SpriteSpec Trigger(int width, int height, int offsetY) {
 
 // Sounds the part's types play, by sound id: the heroes' shots, charges and landings, the
 // enemies' deaths and shots, the explosions, and the actions the sprites start with a sound.
-enum class Voice { Shot, Swing, Charge, Land, Death, Boom, Roar, Hurt, Jump, Magic };
+enum class Voice { Shot, Swing, Charge, Land, Death, Boom, Roar, Hurt, Jump, Magic, Chime };
 
 struct SoundRow {
     int id;
@@ -469,6 +469,10 @@ const SoundRow kSounds[] = {
     {1107, Voice::Death, 300}, {1110, Voice::Death, 260}, {1111, Voice::Swing, 1200}, {1113, Voice::Death, 340},
     {1123, Voice::Death, 700}, {1197, Voice::Boom, 70}, {kJumpSound, Voice::Jump, 400}, {kHurtSound, Voice::Hurt, 330},
     {kRoarSound, Voice::Roar, 110}, {kGuardianFall, Voice::Death, 120}, {kSwingSound, Voice::Swing, 700},
+    // Pick-ups (a card, a potion, a coin, an extra life, poison) and the boxes breaking open.
+    {1005, Voice::Chime, 1320}, {1006, Voice::Chime, 990}, {1007, Voice::Chime, 1760}, {1008, Voice::Chime, 660},
+    {1009, Voice::Hurt, 200}, {1003, Voice::Boom, 140}, {1004, Voice::Swing, 300}, {104703, Voice::Boom, 180},
+    {104713, Voice::Chime, 1100},
 };
 
 std::string SoundPath(int id) {
@@ -498,6 +502,7 @@ std::vector<float> Voiced(const SoundRow& row) {
             case Voice::Hurt: v = 0.5 * std::sin(phase) * (1 - u); f *= 1.2 - 0.5 * u; break;
             case Voice::Jump: v = 0.35 * std::sin(phase) * (1 - u); f *= 1 + u; break;
             case Voice::Magic: v = 0.3 * (std::sin(phase) + std::sin(1.5 * phase)) * std::sin(M_PI * u); f *= 1 + 2 * u; break;
+            case Voice::Chime: v = 0.4 * (std::sin(phase) + 0.5 * std::sin(2 * phase)) * std::exp(-5 * u); f *= u < 0.3 ? 1.0 : 1.5; break;
         }
         phase += 2 * M_PI * f / rate;
         out[i] = static_cast<float>(std::clamp(v, -1.0, 1.0));
@@ -523,6 +528,8 @@ std::vector<Placement> GamePlacements() {
         kTavro = 1, kBexil = 2, kSorrin = 3, kSpearman = 4, kSwordsman = 5, kArcher = 6, kAirman = 19, kGuardian = 28,
         kFalcon = 68, kTree = 89, kStatue = 91, kStatue2 = 103, kPillar = 106, kCloud0 = 50, kCloud1 = 51,
         kKillZone = 202, kRespawn = 203, kTurn = 204,
+        kMan = 10, kWoman = 11, kAged = 12, kChest = 47, kCrate = 87, kGold = 152, kSilver = 153, kHeart = 154,
+        kScroll = 158,
     };
     const int enemyY = 200;  // they fall to the ground
     return {
@@ -533,10 +540,18 @@ std::vector<Placement> GamePlacements() {
         At(kTree, 2200, kGround), At(kStatue2, 3000, kGround), At(kTree, 3740, kGround),
         At(kPillar, 3900, kGround), At(kPillar, 4250, kGround), At(kPillar, 4860, kGround),
         At(kCloud0, 820, 70), At(kCloud1, 1900, 40), At(kCloud0, 2700, 90),
+        // Coins along the first stretch, a crate and a chest for the heroes' blows, a heart
+        // hanging at the height of a hero, and a villager who comes to meet them.
+        At(kGold, 260, 300), At(kGold, 292, 300), At(kSilver, 324, 300), At(kCrate, 420, 300),
+        At(kMan, 480, enemyY), At(kHeart, 520, kGround - 90), At(kChest, 680, 300),
         // A spearman on the first stretch, between two turning walls.
         At(kTurn, 560, kGround), At(kSpearman, 820, enemyY), At(kTurn, 990, kGround),
+        // A woman waiting at the foot of the ridge, a scroll and coins on its top.
+        At(kWoman, 1100, enemyY), At(kScroll, 1300, 200), At(kGold, 1660, 200), At(kSilver, 1692, 200),
         // A swordsman and an archer on the ridge.
         At(kTurn, 1220, kRidge), At(kSwordsman, 1500, 150), At(kArcher, 1820, 150), At(kTurn, 1880, kRidge),
+        // An old villager on the way down; coins before the pool.
+        At(kAged, 2150, enemyY), At(kGold, 2260, 300), At(kSilver, 2292, 300),
         // The pool: whoever falls in is put back on the bank.
         At(kRespawn, kRespawnX, 220), At(kKillZone, (kPoolLeft + kPoolRight) / 2, kGround),
         // Over the pool a falcon; between the pool and the wall another spearman.

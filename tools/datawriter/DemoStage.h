@@ -3,7 +3,8 @@
 // a path over grass and earth with a slope up to a ridge and down again, a pool to jump, a
 // ruined stone wall to climb, a cave whose roof stops a jump, walking soldiers kept to their
 // beats by hidden turning walls, an archer, a falcon and a flying man, trees, statues and
-// pillars, and at the end the forest's guardian, whose death clears the part. Its sound list,
+// pillars, coins, a crate and a chest to break open, a scroll and a heart, three villagers to
+// rescue, and at the end the forest's guardian, whose death clears the part. Its sound list,
 // music and the guardian's dialogue come with it; the scene that follows is the stage's
 // prologue scene (DemoScenes.h).
 #pragma once
