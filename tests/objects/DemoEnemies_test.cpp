@@ -75,27 +75,12 @@ TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     }
 }
 
-// What the sheet asks of an enemy's animation: a ground enemy's walk and blows move (missiles and
-// flyers may hold one picture); a death may burst away from the body box.
-ContactSheet::Rules SheetRules(const datawriter::DemoSprite& s, int action) {
-    const bool blow = action == ACTION_ATTACK || action == ACTION_SP_ATTACK;
-    return {s.category == CATEGORY_ENEMY && (blow || action == ACTION_MOVE), action != ACTION_DEATH};
-}
-
 // The frames of every enemy, a row to each, written into the build folder for a look; each frame
-// on it is drawn and keyed, and the walks and blows move.
+// on it is drawn and keyed, and the ground enemies' walks and blows move.
 TEST(DemoEnemies, AContactSheetForReview) {
-    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
     ContactSheet sheet(1800);
-    std::size_t frames = 0;
-    for (const datawriter::DemoSprite& s : sprites) {
-        sheet.NewRow();
-        for (const auto& [action, drawn] : s.actions)
-            for (std::size_t i = 0; i < drawn.frames.size(); ++i, ++frames)
-                sheet.Add(s.name + " action " + std::to_string(action), static_cast<int>(i), drawn.frames[i],
-                          SheetRules(s, action));
-    }
-    EXPECT_EQ(sheet.Cells(), frames);
+    for (const datawriter::DemoSprite& s : datawriter::DemoEnemySprites())
+        sheet.AddSprite(s, s.category == CATEGORY_ENEMY);
     sheet.WriteAndCheck(std::string(KZ_BINARY_DIR) + "/demo_enemies");
 }
 

@@ -73,27 +73,15 @@ TEST(DemoBosses, EveryBossPartAndAttackHasItsActionsAndFrames) {
         EXPECT_EQ(FindSprite(sprites, tail)->actions.at(ACTION_READY).frames[0].attackLetter, 'S') << tail;
 }
 
-// What the sheet asks of an animation: a boss's own walk and blows move (its parts and attack
-// objects may hold one picture); a death may burst away from the body box.
-ContactSheet::Rules SheetRules(const datawriter::DemoSprite& s, int action) {
-    const bool boss = std::any_of(std::begin(kBossRows), std::end(kBossRows),
-                                  [&](const TypeRow& r) { return s.name == r.name; });
-    const bool blow = action == ACTION_ATTACK || action == ACTION_SP_ATTACK;
-    return {boss && (blow || action == ACTION_MOVE), action != ACTION_DEATH};
-}
-
-// The frames of every action of every sprite side by side, written into the build folder for a
-// look; each frame on it is drawn and keyed, and the bosses' walks and blows move.
+// The frames of every boss, boss part and attack object, a row to each, written into the build
+// folder for a look; each frame on it is drawn and keyed, and the bosses' walks and blows move.
 TEST(DemoBosses, AContactSheetForReview) {
-    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoBossSprites();
     ContactSheet sheet(1800);
-    std::size_t frames = 0;
-    for (const datawriter::DemoSprite& s : sprites)
-        for (const auto& [action, drawn] : s.actions)
-            for (std::size_t i = 0; i < drawn.frames.size(); ++i, ++frames)
-                sheet.Add(s.name + " action " + std::to_string(action), static_cast<int>(i), drawn.frames[i],
-                          SheetRules(s, action));
-    EXPECT_EQ(sheet.Cells(), frames);
+    for (const datawriter::DemoSprite& s : datawriter::DemoBossSprites()) {
+        const bool boss = std::any_of(std::begin(kBossRows), std::end(kBossRows),
+                                      [&](const TypeRow& r) { return s.name == r.name; });
+        sheet.AddSprite(s, boss);
+    }
     sheet.WriteAndCheck(std::string(KZ_BINARY_DIR) + "/demo_bosses");
 }
 

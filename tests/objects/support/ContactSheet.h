@@ -5,6 +5,7 @@
 // frame as it is, all fail.
 #pragma once
 
+#include "stage/object/ObjectTypes.h"
 #include "tests/engine/image/PictureCheck.h"
 #include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoEnemies.h"
@@ -34,32 +35,21 @@ public:
         bool drawnInBody = true;   // each frame draws inside its body box (not so a burst)
     };
 
-    // One frame of `animation` (a sprite's action), after the last one; on a new row when the
-    // row would grow wider than the sheet's width, and a new row on a new page when it would
-    // reach below kPageHeight (the game's decoder reads pages of that height well).
-    void Add(const std::string& animation, int frame, const datawriter::SpriteFrameSpec& f, Rules rules) {
-        if (m_nX > 0 && m_nX + f.width > m_nMaxWidth) NewRow();
-        if (m_nX == 0 && m_nY > 0 && m_nY + f.height > kPageHeight) {
-            m_nPageHeights.push_back(m_nY - kGap);
-            m_nY = 0;
-        }
-        if (m_nX == 0) m_nRowHeight = 0;
-        m_Cells.push_back({animation, frame, rules, f, datawriter::SpriteFramePicture(f), m_nX, m_nY, Pages() - 1});
-        m_nX += f.width + kGap;
-        m_nRowHeight = std::max(m_nRowHeight, f.height);
-        m_nWidth = std::max(m_nWidth, m_nX - kGap);
+    // What the sheet asks of a sprite's action: a fighter's walk and blows move (other things may
+    // hold one picture); a death may burst away from the body box.
+    static Rules ActionRules(bool fighter, int action) {
+        const bool blow = action == ACTION_ATTACK || action == ACTION_SP_ATTACK;
+        return {fighter && (blow || action == ACTION_MOVE), action != ACTION_DEATH};
     }
-    void NewRow() {
-        if (m_nX == 0) return;
-        m_nY += m_nRowHeight + kGap;
-        m_nX = 0;
+
+    // Every frame of every action of a sprite, from a new row.
+    void AddSprite(const datawriter::DemoSprite& sprite, bool fighter) {
+        NewRow();
+        for (const auto& [action, drawn] : sprite.actions)
+            for (std::size_t i = 0; i < drawn.frames.size(); ++i)
+                Add(sprite.name + " action " + std::to_string(action), static_cast<int>(i), drawn.frames[i],
+                    ActionRules(fighter, action));
     }
-    int Width() const { return m_nWidth; }
-    int Pages() const { return static_cast<int>(m_nPageHeights.size()) + 1; }
-    int PageHeight(int page) const {
-        return page + 1 < Pages() ? m_nPageHeights[static_cast<std::size_t>(page)] : m_nY + (m_nX ? m_nRowHeight : -kGap);
-    }
-    std::size_t Cells() const { return m_Cells.size(); }
 
     // Writes the sheet as 24-bit BMPs, "<stem>.bmp" and for further pages "<stem>_2.bmp" and so
     // on, reads each file back through the game's decoder and checks every frame on it.
@@ -92,6 +82,32 @@ public:
 
 private:
     static constexpr int kPageHeight = 8192;
+
+    // One frame of `animation` (a sprite's action), after the last one; on a new row when the
+    // row would grow wider than the sheet's width, and a new row on a new page when it would
+    // reach below kPageHeight (the game's decoder reads pages of that height well).
+    void Add(const std::string& animation, int frame, const datawriter::SpriteFrameSpec& f, Rules rules) {
+        if (m_nX > 0 && m_nX + f.width > m_nMaxWidth) NewRow();
+        if (m_nX == 0 && m_nY > 0 && m_nY + f.height > kPageHeight) {
+            m_nPageHeights.push_back(m_nY - kGap);
+            m_nY = 0;
+        }
+        if (m_nX == 0) m_nRowHeight = 0;
+        m_Cells.push_back({animation, frame, rules, f, datawriter::SpriteFramePicture(f), m_nX, m_nY, Pages() - 1});
+        m_nX += f.width + kGap;
+        m_nRowHeight = std::max(m_nRowHeight, f.height);
+        m_nWidth = std::max(m_nWidth, m_nX - kGap);
+    }
+    void NewRow() {
+        if (m_nX == 0) return;
+        m_nY += m_nRowHeight + kGap;
+        m_nX = 0;
+    }
+    int Width() const { return m_nWidth; }
+    int Pages() const { return static_cast<int>(m_nPageHeights.size()) + 1; }
+    int PageHeight(int page) const {
+        return page + 1 < Pages() ? m_nPageHeights[static_cast<std::size_t>(page)] : m_nY + (m_nX ? m_nRowHeight : -kGap);
+    }
 
     struct Cell {
         std::string animation;
