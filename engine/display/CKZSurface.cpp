@@ -1,8 +1,8 @@
 #include "engine/display/CKZSurface.h"
 
 #include "engine/display/CKZDirectDraw.h"
+#include "engine/display/PictureSurfaces.h"
 #include "engine/app/KZLog.h"
-#include "engine/image/CKZImageLoader.h"
 #include "platform/Platform.h"
 #include "platform/Spans.h"
 
@@ -135,8 +135,7 @@ int CKZSurface::CreateFromSprite(CKZDirectDraw* device, int width, int height, c
 
 int CKZSurface::LoadImage(CKZDirectDraw* device, const char* path, int memoryMode) {
     if (!path || !device) return -1;
-    CKZImageLoader loader;
-    IDirectDrawSurface7* surface = loader.LoadFile(device->m_pDD, path, memoryMode, KZIMAGE_DETECT);
+    IDirectDrawSurface7* surface = LoadPictureFile(device->m_pDD, path, memoryMode, KZIMAGE_DETECT);
     // The program carries no bitmap resources to fall back on: a picture that no decoder
     // reads is not found among them either.
     if (!surface) return -2;
@@ -403,8 +402,7 @@ int CKZSurface::Restore() {
 int CKZSurface::ReloadImage(const char* path) {
     const char* file = path ? path : m_szFileName;
     if (!m_pSurface || !m_pDevice || !file[0]) return -2;
-    CKZImageLoader loader;
-    IDirectDrawSurface7* picture = loader.LoadFile(m_pDevice->m_pDD, file, 1, KZIMAGE_DETECT);
+    IDirectDrawSurface7* picture = LoadPictureFile(m_pDevice->m_pDD, file, 1, KZIMAGE_DETECT);
     if (!picture) return -2;
     RECT r{0, 0, m_nWidth, m_nHeight};
     const HRESULT hr = m_pSurface->Blt(&r, picture, nullptr, DDBLT_WAIT, nullptr);
@@ -449,9 +447,8 @@ int CKZSurface::ReLoadDummy(int width, int height) {
         for (int row = 0; row < height; ++row)
             std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(row) * width,
                          pixels.begin() + static_cast<std::ptrdiff_t>(row + 1) * width);
-    CKZImageLoader loader;
     IDirectDrawSurface7* frame =
-        loader.CreateSurfaceFromPixels(m_pDevice ? m_pDevice->m_pDD : nullptr, width, height, pixels.data(), 1);
+        CreateSurfaceFromPixels(m_pDevice ? m_pDevice->m_pDD : nullptr, width, height, pixels.data(), 1);
     if (!frame) return -2;
     RECT r{0, 0, width, height};
     const HRESULT hr = m_pSurface->Blt(&r, frame, nullptr, DDBLT_WAIT, nullptr);

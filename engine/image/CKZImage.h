@@ -1,13 +1,12 @@
-// The base of the picture decoders: one picture file in, a device-independent bitmap out,
-// which is then drawn into a new surface in the surface's own pixel format.
+// The base of the picture decoders: one picture file in, its pixels out (a device-independent
+// bitmap in plain memory).
 #pragma once
 
-#include "platform/Dib.h"
-#include "platform/DirectDraw.h"
+#include "engine/image/KZPixels.h"
 
 #include <cstddef>
-#include <memory>
-#include <vector>
+#include <cstdint>
+#include <utility>
 
 // Image types, as the loader's callers name them.
 enum KZImageType {
@@ -38,26 +37,8 @@ public:
     // Every size, count and offset in it is checked against the file and the buffers first.
     virtual bool Decode(std::size_t size, const BYTE* bytes) = 0;
 
-    // Decodes the file and draws the picture into a new width x height surface in the memory
-    // mode (0 video, 1 system, other: either): the surface, owned by the caller, or none.
-    // Pixels and bitmap information are freed either way.
-    IDirectDrawSurface7* Load(IDirectDraw7* dd, std::size_t size, const BYTE* bytes, int memoryMode);
-
-    // A new width x height off-screen surface in the memory mode, or none.
-    static IDirectDrawSurface7* NewSurface(IDirectDraw7* dd, int width, int height, int memoryMode);
-
-    // Draws the decoded picture into surface memory: through the colour conversion of a DIB,
-    // or, for pictures already in the surface's format, row by row as stored. False when the
-    // drawing fails.
-    bool DrawTo(const platform::DibTarget& target) const;
-
-    int GetWidth() const { return m_nWidth; }
-    int GetHeight() const { return m_nHeight; }
-    int GetBitsPerPixel() const { return m_nBitsPerPixel; }
-    int IsTopDown() const { return m_bTopDown; }
-    int IsRawRows() const { return m_bRawRows; }
-    const std::vector<BYTE>& GetPixels() const { return m_Pixels; }
-    const BITMAPINFO* GetBitmapInfo() const { return m_pBitmapInfo.get(); }
+    // The decoded picture, handed over: the decoder holds none afterwards.
+    KZPixels TakePicture() { return std::move(m_Picture); }
 
 protected:
     // Stores the size and allocates height rows of (bits / 8) x width bytes, each raised to
@@ -66,25 +47,8 @@ protected:
     // A bitmap information for the stored size: header size 40, width, height (negated when
     // top-down), one plane, the bits per pixel; everything else and every colour 0.
     void BuildBitmapInfo();
-    std::size_t RowSize() const { return m_nRowSize; }
-    BYTE* Row(int y) { return m_Pixels.data() + static_cast<std::size_t>(y) * m_nRowSize; }
-    // A new off-screen surface of the picture's size in the memory mode; false when none is made.
-    bool CreateSurface(IDirectDraw7* dd, int memoryMode);
-    // Draws the picture into the new surface and frees pixels and bitmap information: the
-    // surface, or none (and the surface released) when drawing fails.
-    IDirectDrawSurface7* DrawToSurface(IDirectDraw7* dd, int memoryMode);
+    std::size_t RowSize() const { return m_Picture.nRowSize; }
+    BYTE* Row(int y) { return m_Picture.Row(y); }
 
-    std::unique_ptr<BITMAPINFO> m_pBitmapInfo;
-    int m_nWidth = 0;
-    int m_nHeight = 0;
-    BYTE m_nBitsPerPixel = 0;
-    std::vector<BYTE> m_Pixels;
-    int m_bTopDown = 0;
-    // The rows hold 16-bit pixels in the surface's format, copied in the order they are
-    // stored (bit-field BMPs).
-    int m_bRawRows = 0;
-    IDirectDrawSurface7* m_pSurface = nullptr;  // handed to the caller
-
-private:
-    std::size_t m_nRowSize = 0;
+    KZPixels m_Picture;
 };

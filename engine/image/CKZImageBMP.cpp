@@ -35,7 +35,7 @@ bool CKZImageBMP::Decode(std::size_t size, const BYTE* bytes) {
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
     const std::int64_t width = h.biWidth < 0 ? -static_cast<std::int64_t>(h.biWidth) : h.biWidth;
     const std::int64_t height = h.biHeight < 0 ? -static_cast<std::int64_t>(h.biHeight) : h.biHeight;
-    m_bTopDown = h.biHeight < 0;
+    m_Picture.bTopDown = h.biHeight < 0;
     if (!SetSize(width, height, bits)) return false;
     BuildBitmapInfo();
 
@@ -47,13 +47,13 @@ bool CKZImageBMP::Decode(std::size_t size, const BYTE* bytes) {
         const BYTE* table = in.Take(static_cast<std::uint64_t>(m_nColors) * 4);
         if (!table) return false;
         for (int i = 0; i < m_nColors; ++i) {
-            RGBQUAD& q = m_pBitmapInfo->bmiColors[i];
+            RGBQUAD& q = m_Picture.pBitmapInfo->bmiColors[i];
             q.rgbBlue = table[4 * i];
             q.rgbGreen = table[4 * i + 1];
             q.rgbRed = table[4 * i + 2];
             q.rgbReserved = 0;
         }
-        m_pBitmapInfo->bmiHeader.biClrUsed = h.biClrUsed;
+        m_Picture.pBitmapInfo->bmiHeader.biClrUsed = h.biClrUsed;
     }
 
     switch (h.biCompression) {
@@ -62,13 +62,13 @@ bool CKZImageBMP::Decode(std::size_t size, const BYTE* bytes) {
             // Bit-field pictures are copied into the surface as they are, so their rows must
             // hold at least width 16-bit pixels.
             if (h.biCompression == BI_BITFIELDS) {
-                if (RowSize() < static_cast<std::size_t>(m_nWidth) * 2) return false;
-                m_bRawRows = 1;
+                if (RowSize() < static_cast<std::size_t>(m_Picture.nWidth) * 2) return false;
+                m_Picture.bRawRows = true;
             }
             if (!in.Seek(m_FileHeader.bfOffBits)) return false;
-            const BYTE* pixels = in.Take(m_Pixels.size());
+            const BYTE* pixels = in.Take(m_Picture.pixels.size());
             if (!pixels) return false;
-            std::memcpy(m_Pixels.data(), pixels, m_Pixels.size());
+            std::memcpy(m_Picture.pixels.data(), pixels, m_Picture.pixels.size());
             return true;
         }
         case BI_RLE8:
@@ -87,7 +87,7 @@ bool CKZImageBMP::Decode(std::size_t size, const BYTE* bytes) {
 bool CKZImageBMP::DecodeRunLength(std::size_t size, const BYTE* bytes) {
     ByteReader in(bytes, size);
     if (!in.Seek(m_FileHeader.bfOffBits)) return false;
-    const int width = m_nWidth;
+    const int width = m_Picture.nWidth;
     const int rowWidth = static_cast<int>(RowSize());  // 8 bits a pixel: the padded width
     int row = 0;
     int x = 0;
@@ -96,7 +96,7 @@ bool CKZImageBMP::DecodeRunLength(std::size_t size, const BYTE* bytes) {
         if (x < width) write(Row(row) + x, std::min(count, width - x));
         x += count;
     };
-    while (row < m_nHeight) {
+    while (row < m_Picture.nHeight) {
         const BYTE count = in.U8();
         const BYTE value = in.U8();
         if (!in.Ok()) return false;
@@ -118,7 +118,7 @@ bool CKZImageBMP::DecodeRunLength(std::size_t size, const BYTE* bytes) {
                 if (!in.Ok()) return false;
                 row += dy;
                 x += dx;
-                if (row >= m_nHeight) return true;
+                if (row >= m_Picture.nHeight) return true;
                 if (x > rowWidth) return false;
                 break;
             }

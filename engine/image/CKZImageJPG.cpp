@@ -13,9 +13,9 @@ bool CKZImageJPG::Decode(std::size_t size, const BYTE* bytes) {
     int width = 0, height = 0;
     std::vector<BYTE> rows;
     if (!platform::DecodeJpeg(bytes, size, kMaxPixelBytes, width, height, rows)) return false;
-    m_bTopDown = 1;
-    if (!SetSize(width, height, 24) || rows.size() != m_Pixels.size()) return false;
-    m_Pixels.swap(rows);
+    m_Picture.bTopDown = true;
+    if (!SetSize(width, height, 24) || rows.size() != m_Picture.pixels.size()) return false;
+    m_Picture.pixels.swap(rows);
     BuildBitmapInfo();
     return true;
 }

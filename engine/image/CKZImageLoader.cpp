@@ -8,7 +8,6 @@
 #include "engine/image/CKZImageTGA.h"
 
 #include <algorithm>
-#include <cstring>
 
 CKZImageLoader::~CKZImageLoader() = default;
 
@@ -40,48 +39,7 @@ int CKZImageLoader::DetectType(DWORD size, const BYTE* bytes) {
     return KZIMAGE_DETECT;
 }
 
-IDirectDrawSurface7* CKZImageLoader::LoadFile(IDirectDraw7* dd, const char* path, int memoryMode, int imageType) {
-    std::vector<BYTE> bytes;
-    if (!ReadFile(path, bytes)) return nullptr;
-    return LoadFromMemory(dd, static_cast<DWORD>(bytes.size()), bytes.data(), memoryMode, imageType);
-}
-
-IDirectDrawSurface7* CKZImageLoader::LoadFromMemory(IDirectDraw7* dd, DWORD size, const BYTE* bytes, int memoryMode,
-                                                    int imageType) {
-    if (imageType == KZIMAGE_DETECT) imageType = DetectType(size, bytes);
-    if (imageType == KZIMAGE_DETECT) {
-        OutputDebugStringA("Unsupported Image type.");
-        return nullptr;
-    }
-    std::unique_ptr<CKZImage> image = CreateDecoder(imageType);
-    return image ? image->Load(dd, size, bytes, memoryMode) : nullptr;
-}
-
-IDirectDrawSurface7* CKZImageLoader::CreateSurfaceFromPixels(IDirectDraw7* dd, int width, int height,
-                                                             const WORD* pixels, int memoryMode) {
-    if (!pixels) return nullptr;
-    IDirectDrawSurface7* surface = CKZImage::NewSurface(dd, width, height, memoryMode);
-    if (!surface) return nullptr;
-    DDSURFACEDESC2 locked{};
-    locked.dwSize = sizeof locked;
-    // The words go in unconverted, so only a 16-bit surface can take them.
-    if (surface->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr) != DD_OK) {
-        surface->Release();
-        return nullptr;
-    }
-    if (locked.ddpfPixelFormat.dwRGBBitCount != 16) {
-        surface->Unlock(nullptr);
-        surface->Release();
-        return nullptr;
-    }
-    for (int row = 0; row < height; ++row)
-        std::memcpy(static_cast<BYTE*>(locked.lpSurface) + static_cast<std::ptrdiff_t>(row) * locked.lPitch,
-                    pixels + static_cast<std::ptrdiff_t>(row) * width, static_cast<std::size_t>(width) * 2);
-    surface->Unlock(nullptr);
-    return surface;
-}
-
-std::unique_ptr<CKZImage> CKZImageLoader::Decode(DWORD size, const BYTE* bytes, int imageType) {
+std::unique_ptr<KZPixels> CKZImageLoader::Decode(DWORD size, const BYTE* bytes, int imageType) {
     if (imageType == KZIMAGE_DETECT) imageType = DetectType(size, bytes);
     if (imageType == KZIMAGE_DETECT) {
         OutputDebugStringA("Unsupported Image type.");
@@ -89,7 +47,7 @@ std::unique_ptr<CKZImage> CKZImageLoader::Decode(DWORD size, const BYTE* bytes, 
     }
     std::unique_ptr<CKZImage> image = CreateDecoder(imageType);
     if (!image || !bytes || !image->Decode(size, bytes)) return nullptr;
-    return image;
+    return std::make_unique<KZPixels>(image->TakePicture());
 }
 
 bool CKZImageLoader::ReadFile(const char* path, std::vector<BYTE>& bytes) {

@@ -27,7 +27,7 @@ bool CKZImagePCX::Decode(std::size_t size, const BYTE* bytes) {
     const int height = ymax - ymin + 1;
     // A line shorter than the picture is wide would leave the row's end unread.
     if (bytesPerLine < width) return false;
-    m_bTopDown = 1;
+    m_Picture.bTopDown = true;
     if (!SetSize(width, height, 8 * planes)) return false;
     BuildBitmapInfo();
 
@@ -67,9 +67,9 @@ bool CKZImagePCX::Decode(std::size_t size, const BYTE* bytes) {
     if (planes == 1 && size >= 769 && bytes[size - 769] == 12) {
         const BYTE* table = bytes + size - 768;
         for (int i = 0; i < 256; ++i) {
-            m_pBitmapInfo->bmiColors[i].rgbRed = table[3 * i];
-            m_pBitmapInfo->bmiColors[i].rgbGreen = table[3 * i + 1];
-            m_pBitmapInfo->bmiColors[i].rgbBlue = table[3 * i + 2];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbRed = table[3 * i];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbGreen = table[3 * i + 1];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbBlue = table[3 * i + 2];
         }
     }
     return true;

@@ -33,15 +33,15 @@ bool CKZImagePSD::Decode(std::size_t size, const BYTE* bytes) {
     const int compression = in.U16BE();
     if (!in.Ok() || (compression != 0 && compression != 1)) return false;
 
-    m_bTopDown = 1;
+    m_Picture.bTopDown = true;
     if (!SetSize(width, height, 32)) return false;
     BuildBitmapInfo();
 
     // Red, green, blue, alpha of the file into blue, green, red, alpha of the DIB.
     static const int kPlace[4] = {2, 1, 0, 3};
     const int present = std::min(channels, 4);
-    const std::size_t plane = static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
-    BYTE* pixels = m_Pixels.data();
+    const std::size_t plane = static_cast<std::size_t>(m_Picture.nWidth) * static_cast<std::size_t>(m_Picture.nHeight);
+    BYTE* pixels = m_Picture.pixels.data();
     if (present == 3)
         for (std::size_t i = 0; i < plane; ++i) pixels[4 * i + 3] = 255;
 
@@ -54,7 +54,7 @@ bool CKZImagePSD::Decode(std::size_t size, const BYTE* bytes) {
         return true;
     }
     // The row byte counts are not needed: each plane runs on until it is full.
-    if (!in.Skip(static_cast<std::uint64_t>(channels) * m_nHeight * 2)) return false;
+    if (!in.Skip(static_cast<std::uint64_t>(channels) * m_Picture.nHeight * 2)) return false;
     for (int c = 0; c < present; ++c) {
         BYTE* out = pixels + kPlace[c];
         std::size_t done = 0;

@@ -16,8 +16,8 @@ int CKZImageTGA::IsType(const BYTE* head, int headLength, const BYTE* tail, int 
 // One stored pixel into the DIB: an index stays an index; 16 bits (x-5-5-5) become blue,
 // green, red with each 5-bit value moved to the top; 32 bits lose their alpha.
 void CKZImageTGA::PutPixel(std::size_t index, const BYTE* value) {
-    const auto y = static_cast<int>(index / static_cast<std::size_t>(m_nWidth));
-    const auto x = static_cast<std::size_t>(index % static_cast<std::size_t>(m_nWidth));
+    const auto y = static_cast<int>(index / static_cast<std::size_t>(m_Picture.nWidth));
+    const auto x = static_cast<std::size_t>(index % static_cast<std::size_t>(m_Picture.nWidth));
     BYTE* row = Row(y);
     switch (m_nFileBytesPerPixel) {
         case 1:
@@ -59,7 +59,7 @@ bool CKZImageTGA::Decode(std::size_t size, const BYTE* bytes) {
     if (imageType != 1 && imageType != 2 && imageType != 3 && imageType != 9 && imageType != 10 && imageType != 11)
         return false;
     m_nFileBytesPerPixel = depth / 8;
-    m_bTopDown = (descriptor & 0x20) != 0;
+    m_Picture.bTopDown = (descriptor & 0x20) != 0;
     if (!SetSize(width, height, depth == 8 ? 8 : 24)) return false;
     BuildBitmapInfo();
 
@@ -84,15 +84,15 @@ bool CKZImageTGA::Decode(std::size_t size, const BYTE* bytes) {
             }
         }
         for (int i = 0; i < 256; ++i) {
-            m_pBitmapInfo->bmiColors[i].rgbRed = m_ColorMap[i][0];
-            m_pBitmapInfo->bmiColors[i].rgbGreen = m_ColorMap[i][1];
-            m_pBitmapInfo->bmiColors[i].rgbBlue = m_ColorMap[i][2];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbRed = m_ColorMap[i][0];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbGreen = m_ColorMap[i][1];
+            m_Picture.pBitmapInfo->bmiColors[i].rgbBlue = m_ColorMap[i][2];
         }
     }
     const int entryBytes = (entryBits == 15 ? 16 : entryBits) / 8;
     if (!in.Seek(mapStart + static_cast<std::uint64_t>(mapLength) * entryBytes)) return false;
 
-    const std::size_t pixels = static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
+    const std::size_t pixels = static_cast<std::size_t>(m_Picture.nWidth) * static_cast<std::size_t>(m_Picture.nHeight);
     const int bpp = m_nFileBytesPerPixel;
     if (!runLength) {
         const BYTE* data = in.Take(static_cast<std::uint64_t>(pixels) * bpp);

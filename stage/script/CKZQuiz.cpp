@@ -6,8 +6,7 @@
 #include "engine/sound/KZSound.h"
 #include "platform/Platform.h"
 #include "stage/script/ScriptPlayer.h"
-#include "stage/script/StageScript.h"
-#include "stage/world/CKZStage.h"
+#include "stage/script/ScriptStage.h"
 
 #include <cstdio>
 #include <string>
@@ -36,7 +35,7 @@ CKZQuiz::~CKZQuiz() {
     KZLog("[CKZQuiz] Destructor.\n");
 }
 
-int CKZQuiz::Create(CKZStage* stage) {
+int CKZQuiz::Create(ScriptStage* stage) {
     m_pStage = stage;
     crt::srand(timeGetTime());
     m_nQuestion = crt::rand() % QUIZ_QUESTIONS;
@@ -44,9 +43,9 @@ int CKZQuiz::Create(CKZStage* stage) {
     m_nResultSteps = 0;
     m_nSetup[0] = m_nSetup[1] = 0;
     Release();
-    m_Script.m_Services = StageScriptServices(stage);
+    m_Script.m_Services = stage ? stage->ScriptServicesOfStage() : ScriptServices{};
     RewindEvents(*this);
-    m_nScene = stage ? stage->m_nStage : 0;
+    m_nScene = stage ? stage->ScriptPart() : 0;
     m_bUnused[0] = m_bUnused[1] = 0;
     m_ptO = kO;
     m_ptX = kX;
@@ -97,9 +96,7 @@ int CKZQuiz::Update() {
             m_bLoaded = 0;
             break;
         case EventStep::NotStarted:
-            StartEvent(
-                *this, [this](BYTE hero) { return StageHeroInPlay(m_pStage, hero); },
-                [this](const ScriptEvent& event) { GiveHeroCommands(m_pStage, event.values); });
+            StartEventOverStage(*this, m_pStage);
             break;
         default:
             break;
@@ -125,7 +122,7 @@ int CKZQuiz::Update() {
 }
 
 void CKZQuiz::Render() {
-    CKZSurface* dest = m_pStage ? m_pStage->m_pBackSurface : nullptr;
+    CKZSurface* dest = m_pStage ? m_pStage->ScriptTarget() : nullptr;
     if (!dest) return;
     const auto draw = [&](int picture, POINT at, int drop = 0) {
         if (m_pPicture[picture]) m_pPicture[picture]->BltKey(dest, at.x, at.y + drop, nullptr);

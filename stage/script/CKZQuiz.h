@@ -7,7 +7,7 @@
 
 #include "stage/script/LoadedScript.h"
 
-class CKZStage;
+class ScriptStage;
 
 constexpr int QUIZ_QUESTIONS = 60;
 constexpr int QUIZ_TABLE_SIZE = kQuizScriptRules.nTableSize;
@@ -33,7 +33,7 @@ public:
     CKZQuiz& operator=(const CKZQuiz&) = delete;
 
     // Picks the question and clears everything. 1.
-    int Create(CKZStage* stage);
+    int Create(ScriptStage* stage);
     // Loads the question's script (its music starts), then the quiz's pictures and sounds.
     // Without the question file nothing is loaded, and the quiz still waits for an answer.
     void LoadQuiz();
@@ -48,7 +48,7 @@ public:
     void Release();
 
     int m_nSetup[2] = {};                     // the two unused numbers of "*SETUP"
-    CKZStage* m_pStage = nullptr;
+    ScriptStage* m_pStage = nullptr;          // the stage played over, which owns this
     LoadedScript m_Script{QUIZ_TABLE_SIZE};   // music, voice, sound and picture tables, events
     int m_nEventIndex = 0;                    // from 0
     DWORD m_dwTicks = 0;                      // ticks of the current event

@@ -2,8 +2,7 @@
 
 #include "engine/app/KZLog.h"
 #include "stage/script/ScriptPlayer.h"
-#include "stage/script/StageScript.h"
-#include "stage/world/CKZStage.h"
+#include "stage/script/ScriptStage.h"
 
 #include <cstdio>
 
@@ -15,12 +14,12 @@ CKZStageTalk::~CKZStageTalk() {
     KZLog("[CKZStageTalk] Destructor.\n");
 }
 
-int CKZStageTalk::Create(CKZStage* stage) {
+int CKZStageTalk::Create(ScriptStage* stage) {
     m_pStage = stage;
     m_Script.Clear();
-    m_Script.m_Services = StageScriptServices(stage);
+    m_Script.m_Services = stage ? stage->ScriptServicesOfStage() : ScriptServices{};
     RewindEvents(*this);
-    m_nScene = stage ? stage->m_nStage : 0;
+    m_nScene = stage ? stage->ScriptPart() : 0;
     m_bPrologue = 0;
     m_pszFonts = kScriptFonts;
     m_pnSizes = kDialogueFontSizes;
@@ -52,9 +51,7 @@ int CKZStageTalk::Update() {
             m_Period.Restore();
             return 0;
         case EventStep::NotStarted:
-            StartEvent(
-                *this, [this](BYTE hero) { return StageHeroInPlay(m_pStage, hero); },
-                [this](const ScriptEvent& event) { GiveHeroCommands(m_pStage, event.values); });
+            StartEventOverStage(*this, m_pStage);
             return 1;
         default:
             return 1;
@@ -64,9 +61,9 @@ int CKZStageTalk::Update() {
 void CKZStageTalk::Render() {
     if (!m_bLoaded || !m_pStage) return;
     const ScriptEvent& event = m_Script.Event(m_nEventIndex);
-    m_bShow = event.values.bHeroCondition == 0 || StageHeroInPlay(m_pStage, event.values.bHeroCondition);
+    m_bShow = event.values.bHeroCondition == 0 || m_pStage->ScriptHeroInPlay(event.values.bHeroCondition);
     if (!m_bShow) ++m_nEventIndex;
-    DrawEventPictures(event, m_pStage->m_pBackSurface, m_bShow != 0);
+    DrawEventPictures(event, m_pStage->ScriptTarget(), m_bShow != 0);
 }
 
 void CKZStageTalk::OnKeyDown(HWND, UINT msg, WPARAM wParam, LPARAM) {

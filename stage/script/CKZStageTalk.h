@@ -7,7 +7,7 @@
 
 #include "stage/script/LoadedScript.h"
 
-class CKZStage;
+class ScriptStage;
 
 class CKZStageTalk {
 public:
@@ -17,7 +17,7 @@ public:
     CKZStageTalk& operator=(const CKZStageTalk&) = delete;
 
     // Sets up the tables for the stage's part; loads nothing yet. 1.
-    int Create(CKZStage* stage);
+    int Create(ScriptStage* stage);
     // Loads the part's dialogue afresh, nothing kept from an earlier one; the loaded flag
     // (0 when the script cannot be read).
     int LoadFromScriptFile();
@@ -31,7 +31,7 @@ public:
     // Frees everything and puts the saved frame period back.
     void Release();
 
-    CKZStage* m_pStage = nullptr;
+    ScriptStage* m_pStage = nullptr;          // the stage played over, which owns this
     LoadedScript m_Script{kSceneScriptRules.nTableSize};  // music, voice, sound and picture tables, events
     int m_nEventIndex = 0;                    // from 0
     DWORD m_dwTicks = 0;                      // ticks of the current event

@@ -6,6 +6,7 @@
 
 #include "platform/Win32.h"
 #include "stage/script/LoadedScript.h"
+#include "stage/script/ScriptStage.h"
 
 // Back to the first event, not started, nothing loaded: where every load begins.
 template <class Player>
@@ -54,6 +55,17 @@ void StartEvent(Player& p, InPlay inPlay, AtStart atStart) {
     atStart(event);
     p.m_Script.StartEventMedia(event);
     p.m_nState = 1;
+}
+
+// StartEvent for a script played over a stage: the stage's heroes meet an event's hero
+// condition and take its commands.
+template <class Player>
+void StartEventOverStage(Player& p, ScriptStage* stage) {
+    StartEvent(
+        p, [stage](BYTE hero) { return stage && stage->ScriptHeroInPlay(hero); },
+        [stage](const ScriptEvent& event) {
+            if (stage) stage->GiveHeroCommands(event.values);
+        });
 }
 
 // What a key that moves on does: the next event, not started; every voice and sound stops

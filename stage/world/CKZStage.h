@@ -7,11 +7,13 @@
 // CKZStageLoad.cpp (loading a part), CKZStageUpdate.cpp (the frame and the world step, player
 // input, game over), CKZStageRecord.cpp (recording and replay), CKZStageEnd.cpp (the end of a
 // part and the music of boss battles and the quiz),
-// CKZStageRender.cpp (a frame's drawing), CKZStageMenu.cpp (window messages, the in-game menu).
+// CKZStageRender.cpp (a frame's drawing), CKZStageMenu.cpp (window messages, the in-game menu),
+// CKZStageScripts.cpp (what the stage gives the dialogue and the quiz it plays over itself).
 #pragma once
 
 #include "platform/Win32.h"
 #include "stage/map/MapRecords.h"
+#include "stage/script/ScriptStage.h"
 #include "stage/world/StageFiles.h"
 
 #include <cstdint>
@@ -42,7 +44,7 @@ constexpr std::size_t STAGE_LIST_RESERVE = 5000;
 // The key character of each stage part 1..16: removing it after its last action clears the part.
 extern const int StageBossTypes[STAGE_PARTS];
 
-class CKZStage {
+class CKZStage final : public ScriptStage {
 public:
     // Makes the type object of a type id, or null when the id has no class. The game installs
     // its table of type classes; tests install their own small ones.
@@ -50,7 +52,7 @@ public:
     static void SetCharacterFactory(CharacterFactory factory);
 
     CKZStage();
-    ~CKZStage();
+    ~CKZStage() override;
     CKZStage(const CKZStage&) = delete;
     CKZStage& operator=(const CKZStage&) = delete;
 
@@ -101,6 +103,13 @@ public:
     void StartQuiz();
     void EndQuiz();
     void EndBossBattle();
+
+    // ---- what the dialogue and the quiz played over the stage ask of it
+    ScriptServices ScriptServicesOfStage() const override;
+    int ScriptPart() const override { return m_nStage; }
+    CKZSurface* ScriptTarget() const override { return m_pBackSurface; }
+    bool ScriptHeroInPlay(BYTE hero) const override;
+    void GiveHeroCommands(const ScriptEventValues& event) override;
 
     // ---- objects (services for type classes)
     // Creates, initialises and appends one object to the list of `target`; a serial of 0 takes

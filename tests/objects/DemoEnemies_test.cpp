@@ -4,9 +4,9 @@
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
 #include "objects/monsters/Monsters.h"
+#include "tests/objects/support/ContactSheet.h"
 #include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
-#include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoEnemies.h"
 
 #include <map>
@@ -75,42 +75,13 @@ TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     }
 }
 
-// The frames of every enemy side by side, written into the build folder for a look.
+// The frames of every enemy, a row to each, written into the build folder for a look; each frame
+// on it is drawn and keyed, and the ground enemies' walks and blows move.
 TEST(DemoEnemies, AContactSheetForReview) {
-    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
-    int width = 0, height = 0;
-    for (const datawriter::DemoSprite& s : sprites) {
-        int rowWidth = 0, rowHeight = 0;
-        for (const auto& [action, drawn] : s.actions)
-            for (const auto& f : drawn.frames) {
-                rowWidth += f.width + 2;
-                rowHeight = std::max(rowHeight, f.height);
-            }
-        width = std::max(width, rowWidth);
-        height += rowHeight + 4;
-    }
-    datawriter::Picture sheet = datawriter::MakePicture(width, height, [](int, int) { return 0x404850u; });
-    int y = 0;
-    for (const datawriter::DemoSprite& s : sprites) {
-        int x = 0, rowHeight = 0;
-        for (const auto& [action, drawn] : s.actions)
-            for (const auto& f : drawn.frames) {
-                const datawriter::Picture p = datawriter::SpriteFramePicture(f);
-                for (int py = 0; py < p.height; ++py)
-                    for (int px = 0; px < p.width; ++px)
-                        if (p.At(px, py) != datawriter::kColourKey)
-                            sheet.pixels[static_cast<std::size_t>(y + py) * static_cast<std::size_t>(width) +
-                                         static_cast<std::size_t>(x + px)] = p.At(px, py);
-                x += f.width + 2;
-                rowHeight = std::max(rowHeight, f.height);
-            }
-        y += rowHeight + 4;
-    }
-    const std::string path = std::string(KZ_BINARY_DIR) + "/demo_enemies.bmp";
-    std::string error;
-    ASSERT_TRUE(datawriter::WriteDataFile(path, datawriter::EncodeBmp(sheet, {}), error)) << error;
-    EXPECT_GT(width, 640);
-    EXPECT_GT(height, 1000);
+    ContactSheet sheet(1800);
+    for (const datawriter::DemoSprite& s : datawriter::DemoEnemySprites())
+        sheet.AddSprite(s, s.category == CATEGORY_ENEMY);
+    sheet.WriteAndCheck(std::string(KZ_BINARY_DIR) + "/demo_enemies");
 }
 
 class DemoEnemiesInPlay : public EnemyWorld {

@@ -116,8 +116,8 @@ TEST(ImageDecode, EveryFormatGivesTheWritersColours) {
         EXPECT_EQ(loader.DetectType(static_cast<DWORD>(bytes.size()), bytes.data()), c.type);
         const auto image = Decode(bytes);
         ASSERT_NE(image, nullptr);
-        ASSERT_EQ(image->GetWidth(), c.picture.width);
-        ASSERT_EQ(image->GetHeight(), c.picture.height);
+        ASSERT_EQ(image->nWidth, c.picture.width);
+        ASSERT_EQ(image->nHeight, c.picture.height);
         const std::vector<std::uint32_t> got = Colours(*image);
         ASSERT_EQ(got.size(), c.picture.pixels.size());
         int wrong = 0;
@@ -160,7 +160,7 @@ TEST(ImageDecode, BitFieldPicturesCopyTheirWordsInStoredOrder) {
     for (RowOrder order : {RowOrder::BottomUp, RowOrder::TopDown}) {
         const auto image = Decode(datawriter::EncodeBmp(p, {16, false, true, order}));
         ASSERT_NE(image, nullptr);
-        EXPECT_TRUE(image->IsRawRows());
+        EXPECT_TRUE(image->bRawRows);
         const std::vector<std::uint16_t> got = Pixels565(*image);
         ASSERT_EQ(got.size(), p.pixels.size());
         for (int y = 0; y < p.height; ++y) {
@@ -180,9 +180,9 @@ TEST(ImageDecode, ShortColourTablesLeaveTheOtherEntriesBlack) {
     p.pixels[0] = 0;
     const auto image = Decode(datawriter::EncodeBmp(p, {8}));
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetBitmapInfo()->bmiHeader.biClrUsed, 16u);
+    EXPECT_EQ(image->pBitmapInfo->bmiHeader.biClrUsed, 16u);
     for (int i = 16; i < 256; ++i) {
-        const RGBQUAD& q = image->GetBitmapInfo()->bmiColors[i];
+        const RGBQUAD& q = image->pBitmapInfo->bmiColors[i];
         EXPECT_EQ(q.rgbRed | q.rgbGreen | q.rgbBlue, 0) << i;
     }
     EXPECT_EQ(Colours(*image)[0], 0u);
@@ -250,8 +250,8 @@ TEST(ImageDecode, PhotoshopAlphaAndExtraChannels) {
             SCOPED_TRACE(testing::Message() << c.channels << " channels, run-length " << runLength);
             const auto image = Decode(datawriter::EncodePsd(p, {c.channels, runLength}));
             ASSERT_NE(image, nullptr);
-            ASSERT_EQ(image->GetBitsPerPixel(), 32);
-            const std::vector<BYTE>& dib = image->GetPixels();
+            ASSERT_EQ(image->nBitsPerPixel, 32);
+            const std::vector<BYTE>& dib = image->pixels;
             for (std::size_t i = 0; i < p.pixels.size(); ++i) {
                 EXPECT_EQ(dib[4 * i + 3], c.alphaRead ? p.alpha[i] : 255) << i;
                 EXPECT_EQ(dib[4 * i + 2], (p.pixels[i] >> 16) & 0xFF) << i;
@@ -285,9 +285,9 @@ TEST(ImageDecode, JpegKeepsItsPixelSizeAndColours) {
         EXPECT_EQ(loader.DetectType(static_cast<DWORD>(bytes.size()), bytes.data()), KZIMAGE_JPEG);
         const auto image = Decode(bytes);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->GetWidth(), 40);
-        EXPECT_EQ(image->GetHeight(), 24);
-        EXPECT_TRUE(image->IsTopDown());
+        EXPECT_EQ(image->nWidth, 40);
+        EXPECT_EQ(image->nHeight, 24);
+        EXPECT_TRUE(image->bTopDown);
         const std::vector<std::uint32_t> got = Colours(*image);
         // Pixels away from block edges, where the colour is flat.
         for (int y : {4, 20})

@@ -29,8 +29,8 @@ TEST_F(ImageFiles, DemoPicturesLoadByContentThroughWindowsPaths) {
         EXPECT_EQ(loader.DetectType(static_cast<DWORD>(bytes.size()), bytes.data()), c.type);
         const auto image = loader.Decode(static_cast<DWORD>(bytes.size()), bytes.data(), KZIMAGE_DETECT);
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->GetWidth(), c.width);
-        EXPECT_EQ(image->GetHeight(), c.height);
+        EXPECT_EQ(image->nWidth, c.width);
+        EXPECT_EQ(image->nHeight, c.height);
         // Buttons and the logo sit on the colour key, which must survive into a 5-6-5 surface.
         if (c.width < 640) {
             EXPECT_EQ(picturecheck::Pixels565(*image)[0], 0x07E0);

@@ -34,24 +34,24 @@ inline datawriter::Picture Indexed(int colours = 6, int width = 7, int height = 
     });
 }
 
-inline std::unique_ptr<CKZImage> Decode(const std::vector<std::uint8_t>& bytes, int type = KZIMAGE_DETECT) {
+inline std::unique_ptr<KZPixels> Decode(const std::vector<std::uint8_t>& bytes, int type = KZIMAGE_DETECT) {
     CKZImageLoader loader;
     return loader.Decode(static_cast<DWORD>(bytes.size()), bytes.data(), type);
 }
 
 // The picture drawn into 32-bit memory (0x00RRGGBB), top row first.
-inline std::vector<std::uint32_t> Colours(const CKZImage& image) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(image.GetWidth()) * image.GetHeight(), 0xDEADBEEF);
-    platform::DibTarget t{px.data(), image.GetWidth() * 4, image.GetWidth(), image.GetHeight(), 32,
+inline std::vector<std::uint32_t> Colours(const KZPixels& image) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(image.nWidth) * image.nHeight, 0xDEADBEEF);
+    platform::DibTarget t{px.data(), image.nWidth * 4, image.nWidth, image.nHeight, 32,
                           0xFF0000, 0x00FF00, 0x0000FF};
     if (!image.DrawTo(t)) px.clear();
     return px;
 }
 
 // The picture drawn into a 5-6-5 surface's memory, top row first.
-inline std::vector<std::uint16_t> Pixels565(const CKZImage& image) {
-    std::vector<std::uint16_t> px(static_cast<std::size_t>(image.GetWidth()) * image.GetHeight(), 0xDEAD);
-    platform::DibTarget t{px.data(), image.GetWidth() * 2, image.GetWidth(), image.GetHeight(), 16,
+inline std::vector<std::uint16_t> Pixels565(const KZPixels& image) {
+    std::vector<std::uint16_t> px(static_cast<std::size_t>(image.nWidth) * image.nHeight, 0xDEAD);
+    platform::DibTarget t{px.data(), image.nWidth * 2, image.nWidth, image.nHeight, 16,
                           0xF800, 0x07E0, 0x001F};
     if (!image.DrawTo(t)) px.clear();
     return px;

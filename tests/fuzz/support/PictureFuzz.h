@@ -14,14 +14,14 @@ inline int FuzzPicture(const std::uint8_t* data, std::size_t size, int type) {
     loader.DetectType(n, data);
     const auto image = loader.Decode(n, data, type);
     if (!image) return 0;
-    const int w = image->GetWidth(), h = image->GetHeight();
+    const int w = image->nWidth, h = image->nHeight;
     if (w <= 0 || h <= 0 || w > CKZImage::kMaxSide || h > CKZImage::kMaxSide) std::abort();
-    if (image->GetPixels().size() > CKZImage::kMaxPixelBytes) std::abort();
+    if (image->pixels.size() > CKZImage::kMaxPixelBytes) std::abort();
     // Drawing a huge picture teaches the fuzzer nothing new and only slows it down.
     if (static_cast<std::size_t>(w) * h > (1u << 20)) return 0;
     std::vector<std::uint16_t> small(static_cast<std::size_t>(w) * h);
     image->DrawTo({small.data(), w * 2, w, h, 16, 0xF800, 0x07E0, 0x001F});
-    if (!image->IsRawRows()) {
+    if (!image->bRawRows) {
         std::vector<std::uint32_t> wide(static_cast<std::size_t>(w) * h);
         if (!image->DrawTo({wide.data(), w * 4, w, h, 32, 0xFF0000, 0x00FF00, 0x0000FF})) std::abort();
     }

@@ -2,9 +2,9 @@
 // its class takes, as many as the latest frame it acts on; loaded by the game they stand in play.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
+#include "tests/objects/support/ContactSheet.h"
 #include "tests/objects/support/DemoSpriteChecks.h"
 #include "tests/objects/support/EnemyWorld.h"
-#include "tools/datawriter/Canvas.h"
 #include "tools/datawriter/DemoBosses.h"
 
 #include <algorithm>
@@ -73,41 +73,16 @@ TEST(DemoBosses, EveryBossPartAndAttackHasItsActionsAndFrames) {
         EXPECT_EQ(FindSprite(sprites, tail)->actions.at(ACTION_READY).frames[0].attackLetter, 'S') << tail;
 }
 
-// The first frame of every action of every sprite side by side, written into the build folder
-// for a look.
+// The frames of every boss, boss part and attack object, a row to each, written into the build
+// folder for a look; each frame on it is drawn and keyed, and the bosses' walks and blows move.
 TEST(DemoBosses, AContactSheetForReview) {
-    const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoBossSprites();
-    constexpr int kWidth = 1800;
-    int height = 0, x = 0, rowHeight = 0;
-    std::vector<std::pair<int, int>> at;  // where each first frame goes
-    for (const datawriter::DemoSprite& s : sprites)
-        for (const auto& [action, drawn] : s.actions) {
-            const auto& f = drawn.frames.front();
-            if (x + f.width > kWidth) {
-                height += rowHeight + 4;
-                x = rowHeight = 0;
-            }
-            at.emplace_back(x, height);
-            x += f.width + 4;
-            rowHeight = std::max(rowHeight, f.height);
-        }
-    height += rowHeight;
-    datawriter::Picture sheet = datawriter::MakePicture(kWidth, height, [](int, int) { return 0x404850u; });
-    std::size_t i = 0;
-    for (const datawriter::DemoSprite& s : sprites)
-        for (const auto& [action, drawn] : s.actions) {
-            const datawriter::Picture p = datawriter::SpriteFramePicture(drawn.frames.front());
-            const auto [left, top] = at[i++];
-            for (int py = 0; py < p.height; ++py)
-                for (int px = 0; px < p.width; ++px)
-                    if (p.At(px, py) != datawriter::kColourKey)
-                        sheet.pixels[static_cast<std::size_t>(top + py) * kWidth + static_cast<std::size_t>(left + px)] =
-                            p.At(px, py);
-        }
-    const std::string path = std::string(KZ_BINARY_DIR) + "/demo_bosses.bmp";
-    std::string error;
-    ASSERT_TRUE(datawriter::WriteDataFile(path, datawriter::EncodeBmp(sheet, {}), error)) << error;
-    EXPECT_GT(height, 480);
+    ContactSheet sheet(1800);
+    for (const datawriter::DemoSprite& s : datawriter::DemoBossSprites()) {
+        const bool boss = std::any_of(std::begin(kBossRows), std::end(kBossRows),
+                                      [&](const TypeRow& r) { return s.name == r.name; });
+        sheet.AddSprite(s, boss);
+    }
+    sheet.WriteAndCheck(std::string(KZ_BINARY_DIR) + "/demo_bosses");
 }
 
 class DemoBossesInPlay : public EnemyWorld {};

@@ -2,6 +2,7 @@
 // a Windows-style path in another case, drawn in the surface's 5-6-5 format, and loaded
 // again from its file when the surface's memory is lost.
 #include "engine/display/CKZSurface.h"
+#include "engine/display/PictureSurfaces.h"
 #include "tests/engine/image/PictureCheck.h"
 #include "tests/engine/display/SurfaceSupport.h"
 #include "tests/support/Headless.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace picturecheck;
 using datawriter::Picture;
 
-class ImageLoad : public kztest::Headless {
+class PictureSurfaces : public kztest::Headless {
 protected:
     CKZDirectDraw dd;
 };
@@ -77,7 +78,7 @@ void ExpectPicture(CKZSurface& s, const FileCase& c) {
         }
 }
 
-TEST_F(ImageLoad, EveryFormatLoadsThroughItsWindowsPathAndComesBackAfterALoss) {
+TEST_F(PictureSurfaces, EveryFormatLoadsThroughItsWindowsPathAndComesBackAfterALoss) {
     for (const FileCase& c : Files()) {
         SCOPED_TRACE(c.asAsked);
         WriteFile(c.onDisk, std::string(c.bytes.begin(), c.bytes.end()));
@@ -99,7 +100,7 @@ TEST_F(ImageLoad, EveryFormatLoadsThroughItsWindowsPathAndComesBackAfterALoss) {
     }
 }
 
-TEST_F(ImageLoad, FilesThatCannotBeDecodedGiveMinusTwo) {
+TEST_F(PictureSurfaces, FilesThatCannotBeDecodedGiveMinusTwo) {
     const Picture colour = TrueColour();
     std::vector<std::uint8_t> cut = datawriter::EncodeBmp(colour, {24});
     cut.resize(cut.size() / 2);
@@ -124,33 +125,31 @@ TEST_F(ImageLoad, FilesThatCannotBeDecodedGiveMinusTwo) {
     EXPECT_EQ(s.m_pSurface->IsLost(), DD_OK);
 }
 
-TEST_F(ImageLoad, RawPixelsBecomeASurfaceAsTheyAre) {
+TEST_F(PictureSurfaces, RawPixelsBecomeASurfaceAsTheyAre) {
     const std::vector<WORD> pixels = {0x07E0, 0xF800, 0x001F, 0xFFFF, 0x0000, 0x1234};
-    CKZImageLoader loader;
-    IDirectDrawSurface7* surface = loader.CreateSurfaceFromPixels(dd.m_pDD, 3, 2, pixels.data(), 1);
+    IDirectDrawSurface7* surface = CreateSurfaceFromPixels(dd.m_pDD, 3, 2, pixels.data(), 1);
     ASSERT_NE(surface, nullptr);
     CKZSurface s;
     s.AttachInterface(&dd, surface, 3, 2);
     const std::vector<DWORD> got = kztest::Pixels(s);
     EXPECT_EQ(got, std::vector<DWORD>(pixels.begin(), pixels.end()));
-    EXPECT_EQ(loader.CreateSurfaceFromPixels(dd.m_pDD, 0, 2, pixels.data(), 1), nullptr);
-    EXPECT_EQ(loader.CreateSurfaceFromPixels(dd.m_pDD, 3, 2, nullptr, 1), nullptr);
+    EXPECT_EQ(CreateSurfaceFromPixels(dd.m_pDD, 0, 2, pixels.data(), 1), nullptr);
+    EXPECT_EQ(CreateSurfaceFromPixels(dd.m_pDD, 3, 2, nullptr, 1), nullptr);
 }
 
-TEST_F(ImageLoad, AnUnrecognisedFileGivesNoSurfaceFromMemory) {
+TEST_F(PictureSurfaces, AnUnrecognisedFileGivesNoSurfaceFromMemory) {
     const std::string junk = "this is no picture at all";
-    CKZImageLoader loader;
-    EXPECT_EQ(loader.LoadFromMemory(dd.m_pDD, static_cast<DWORD>(junk.size()),
+    EXPECT_EQ(LoadPictureFromMemory(dd.m_pDD, static_cast<DWORD>(junk.size()),
                                     reinterpret_cast<const BYTE*>(junk.data()), 1, KZIMAGE_DETECT),
               nullptr);
-    EXPECT_EQ(loader.LoadFromMemory(dd.m_pDD, static_cast<DWORD>(junk.size()),
+    EXPECT_EQ(LoadPictureFromMemory(dd.m_pDD, static_cast<DWORD>(junk.size()),
                                     reinterpret_cast<const BYTE*>(junk.data()), 1, 6),
               nullptr);
     // Named explicitly, a file is read as that format and nothing else.
     const std::vector<std::uint8_t> bmp = datawriter::EncodeBmp(TrueColour(), {24});
-    EXPECT_EQ(loader.LoadFromMemory(dd.m_pDD, static_cast<DWORD>(bmp.size()), bmp.data(), 1, KZIMAGE_PCX), nullptr);
+    EXPECT_EQ(LoadPictureFromMemory(dd.m_pDD, static_cast<DWORD>(bmp.size()), bmp.data(), 1, KZIMAGE_PCX), nullptr);
     IDirectDrawSurface7* surface =
-        loader.LoadFromMemory(dd.m_pDD, static_cast<DWORD>(bmp.size()), bmp.data(), 1, KZIMAGE_BMP);
+        LoadPictureFromMemory(dd.m_pDD, static_cast<DWORD>(bmp.size()), bmp.data(), 1, KZIMAGE_BMP);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->Width(), 7);
     surface->Release();
