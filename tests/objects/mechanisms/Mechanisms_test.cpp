@@ -295,10 +295,16 @@ TEST_F(Mechanisms, TheSideSpringsThrowAHeroLeft) {
         other->m_nHSpeed = 0;
         other->m_nAction = ACTION_READY;
         other->m_byFacing = FACING_LEFT;
+        other->m_byAnimMode = 0;
         Call(spring, other);
         EXPECT_EQ(other->m_nHSpeed, r.hspeed);
         EXPECT_EQ(other->m_nAction, r.hspeed ? ACTION_SLIDING : ACTION_READY);
         EXPECT_EQ(spring->m_nAction, r.hspeed ? ACTION_ATTACK : ACTION_READY);
+        if (r.hspeed) {
+            // The slide runs at half its frame durations: 50 of the sheet's 100 milliseconds.
+            EXPECT_EQ(other->m_byAnimMode, 0);
+            EXPECT_EQ(other->m_adwFrameEnd[0] - other->m_dwActionStart, 50u);
+        }
     }
 }
 
