@@ -442,17 +442,7 @@ TEST_F(Monsters, KilledTheyExplodeWithTheirDeathSounds) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        CKZObject* killed = Facing(r.id, 400, 0);
-        killed->m_nHP = 0;
-        ForgetSpies();
-        const DWORD before = stage->CountList(MAP_GAME);
-        Call(killed, Hero());
-        EXPECT_EQ(killed->m_nHP, HP_EXPLODED);
-        EXPECT_EQ(killed->m_bActive, 0);
-        EXPECT_EQ(SoundIds(), (std::vector<int>{r.sound, SOUND_EXPLOSION}));
-        const std::vector<CKZObject*> bursts = MadeSince(before, TYPE_EXPLOSION);
-        ASSERT_EQ(bursts.size(), 1u);
-        EXPECT_EQ(bursts[0]->m_fScale, r.scale);
+        ExpectExplodes(Facing(r.id, 400, 0), r.sound, r.scale);
     }
 }
 
