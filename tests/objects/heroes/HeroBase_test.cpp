@@ -162,6 +162,24 @@ TEST_F(HeroBase, MoveFallsTenPixelsAStepAndAppliesTheSpeeds) {
     }
 }
 
+TEST_F(HeroBase, MoveCountsTheUntouchableAndSpecialAttackStepsDownToZero) {
+    CKZObject* hero = stage->m_pHero1;
+    struct Row {
+        int untouchable, sp;            // before
+        int untouchableAfter, spAfter;  // after one Move
+    };
+    const Row rows[] = {{3, 500, 2, 499}, {1, 1, 0, 0}, {0, 0, 0, 0}, {-2, -3, -2, -3}, {0, 7, 0, 6}, {5, 0, 4, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.untouchable << " " << r.sp);
+        Stand(hero, 400);
+        hero->m_sUntouchable = static_cast<std::int16_t>(r.untouchable);
+        hero->m_nSPSteps = r.sp;
+        hero->m_pCharacter->Move(hero, stage.get());
+        EXPECT_EQ(hero->m_sUntouchable, r.untouchableAfter);
+        EXPECT_EQ(hero->m_nSPSteps, r.spAfter);
+    }
+}
+
 TEST_F(HeroBase, FallingOutOfTheViewCostsTheLifeAndPutsTheHeroBack) {
     enum Partner { InPlay, Parked, Out, Dying };
     struct Row {

@@ -223,15 +223,17 @@ TEST_F(HeroStep, TheFramesOfALanding) {
         BYTE mode;
         int hAfter;
         std::vector<int> sounds;
+        BYTE onceAfter, once2After;  // the one-shot flags, both set before
     };
     const Row rows[] = {
-        {"rising: the one-shot flags clear", kTavro, 1, 5, 1, 1, 6, 1, 0, 6, {}},
-        {"waiting for the ground: held", kTavro, 4, 5, 1, 1, 6, 4, 1, 6, {}},
-        {"down: on to the landing frame, stopped, heard", kTavro, 4, 0, 0, 0, 6, 5, 0, 0, {1015}},
-        {"down early: to the wait frame and on", kTavro, 2, 0, 0, 0, 6, 5, 0, 0, {1015}},
-        {"heard once; the speed halves in every call", kTavro, 5, 0, 0, 1, 6, 5, 0, 3, {}},
-        {"Bexil's frames and sound", kBexil, 5, 0, 0, 0, 6, 6, 0, 0, {1042}},
-        {"Sorrin's", kSorrin, 6, 0, 0, 0, 6, 7, 0, 0, {1030}},
+        {"rising: the one-shot flags clear", kTavro, 1, 5, 1, 1, 6, 1, 0, 6, {}, 0, 0},
+        {"waiting for the ground: held", kTavro, 4, 5, 1, 1, 6, 4, 1, 6, {}, 1, 1},
+        {"down: on to the landing frame, stopped, heard", kTavro, 4, 0, 0, 0, 6, 5, 0, 0, {1015}, 1, 1},
+        {"down early: to the wait frame and on", kTavro, 2, 0, 0, 0, 6, 5, 0, 0, {1015}, 1, 1},
+        {"heard once; the speed halves in every call", kTavro, 5, 0, 0, 1, 6, 5, 0, 3, {}, 1, 1},
+        {"Bexil's frames and sound", kBexil, 5, 0, 0, 0, 6, 6, 0, 0, {1042}, 1, 1},
+        {"Bexil rising", kBexil, 4, 5, 1, 1, 6, 4, 0, 6, {}, 0, 0},
+        {"Sorrin's", kSorrin, 6, 0, 0, 0, 6, 7, 0, 0, {1030}, 1, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -248,6 +250,8 @@ TEST_F(HeroStep, TheFramesOfALanding) {
         EXPECT_EQ(hero->m_byAnimMode, r.mode);
         EXPECT_EQ(hero->m_nHSpeed, r.hAfter);
         EXPECT_EQ(SoundIds(), r.sounds);
+        EXPECT_EQ(hero->m_bOnce, r.onceAfter);
+        EXPECT_EQ(hero->m_bOnce2, r.once2After);
     }
 }
 

@@ -231,6 +231,52 @@ TEST_F(Mechanisms, ASwitchOpensTheDoorAndTheJailInView) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 1188), 1);
 }
 
+// A door and a jail beyond the view take no notice of an on switch; brought into the view while
+// the switch is on, they answer it: the door rises, the jail drops.
+TEST_F(Mechanisms, ADoorAndAJailOutOfViewAnswerAnOnSwitchOnceInView) {
+    WatchHeroes();
+    constexpr int kAway = 600;  // to the right of the view
+    PartSpec part = Ground(100, {{TYPE_SWITCH, 92, 392}, {TYPE_DOOR, 392 + kAway, 392}, {TYPE_JAIL, 492 + kAway, 192}});
+    int doorY = 0, jailY = 0;
+    std::vector<Check> checks = {
+        {1,
+         [&] {
+             doorY = First(TYPE_DOOR)->m_nY;
+             jailY = First(TYPE_JAIL)->m_nY;
+             Letters(Hero(), "BA");
+         }},
+        {3,
+         [&] {
+             ASSERT_EQ(First(TYPE_SWITCH)->m_nDefaultAction, ACTION_DEATH);
+             Letters(Hero(), "BX");
+         }},
+    };
+    for (int s = 3; s <= 20; ++s)
+        checks.push_back({s, [&] {
+                              for (int id : {TYPE_DOOR, TYPE_JAIL}) {
+                                  SCOPED_TRACE(id);
+                                  EXPECT_EQ(First(id)->m_bInView, 0);
+                                  EXPECT_EQ(First(id)->m_bState, 0);
+                              }
+                              EXPECT_EQ(First(TYPE_DOOR)->m_nY, doorY);
+                              EXPECT_EQ(First(TYPE_JAIL)->m_nY, jailY);
+                          }});
+    checks.push_back({20, [&] {
+                          Shift(First(TYPE_DOOR), -kAway, 0);
+                          Shift(First(TYPE_JAIL), -kAway, 0);
+                      }});
+    checks.push_back({40, [&] {
+                          for (int id : {TYPE_DOOR, TYPE_JAIL}) {
+                              SCOPED_TRACE(id);
+                              EXPECT_EQ(First(id)->m_bInView, 1);
+                              EXPECT_EQ(First(id)->m_bState, 1);
+                          }
+                          EXPECT_LT(First(TYPE_DOOR)->m_nY, doorY);
+                          EXPECT_GT(First(TYPE_JAIL)->m_nY, jailY);
+                      }});
+    Play(part, 40, {}, checks);
+}
+
 // ---- the jump pad and the side springs
 
 TEST_F(Mechanisms, TheJumpPadThrowsAHeroStandingOnIt) {
@@ -295,10 +341,16 @@ TEST_F(Mechanisms, TheSideSpringsThrowAHeroLeft) {
         other->m_nHSpeed = 0;
         other->m_nAction = ACTION_READY;
         other->m_byFacing = FACING_LEFT;
+        other->m_byAnimMode = 0;
         Call(spring, other);
         EXPECT_EQ(other->m_nHSpeed, r.hspeed);
         EXPECT_EQ(other->m_nAction, r.hspeed ? ACTION_SLIDING : ACTION_READY);
         EXPECT_EQ(spring->m_nAction, r.hspeed ? ACTION_ATTACK : ACTION_READY);
+        if (r.hspeed) {
+            // The slide runs at half its frame durations: 50 of the sheet's 100 milliseconds.
+            EXPECT_EQ(other->m_byAnimMode, 0);
+            EXPECT_EQ(other->m_adwFrameEnd[0] - other->m_dwActionStart, 50u);
+        }
     }
 }
 

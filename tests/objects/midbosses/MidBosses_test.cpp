@@ -8,6 +8,9 @@
 #include "stage/world/CKZCamera.h"
 #include "tests/objects/support/EnemyWorld.h"
 
+#include <cstdlib>
+#include <set>
+
 namespace {
 
 using namespace kztest;
@@ -332,6 +335,40 @@ TEST_F(MidBosses, Dembor2StaysWithinItsBand) {
         EXPECT_EQ(d->m_nX - d->m_nSpawnX, r.x) << r.dx;
         EXPECT_EQ(d->m_nY - d->m_nSpawnY, r.y) << r.dy;
     }
+}
+
+// CDembor2's leap lands at frame 6 of its Jump, on one of five places 100 pixels apart around
+// its first x, 200 above its first y; the frames before and after it leave it where it is.
+TEST_F(MidBosses, Dembor2LandsAtFrameSixAroundItsFirstPlace) {
+    LoadPart();
+    std::set<int> places;
+    for (int leap = 0; leap < 60; ++leap) {
+        SCOPED_TRACE(leap);
+        CKZObject* d = Awake(TYPE_DEMBOR2, 700);
+        d->m_nSpawnX = 600;
+        d->m_nSpawnY = 320;
+        d->m_nAction = ACTION_JUMP;
+        d->m_bOnce = 0;
+        d->m_nFrame = 5;
+        d->m_nX = d->m_nY = 0;
+        Call(d, Hero());
+        EXPECT_EQ(d->m_nX, 0);
+        EXPECT_EQ(d->m_nY, 0);
+        platform::test::AdvanceClock(7.0);
+        d->m_nFrame = 6;
+        Call(d, Hero());
+        const int x = d->m_nX;
+        EXPECT_EQ((x - 600) % 100, 0);
+        EXPECT_LE(std::abs(x - 600), 200);
+        EXPECT_EQ(d->m_nY, 120);
+        places.insert(x);
+        d->m_nFrame = 7;
+        d->m_nX = d->m_nY = 0;
+        Call(d, Hero());
+        EXPECT_EQ(d->m_nX, 0);
+        EXPECT_EQ(d->m_nY, 0);
+    }
+    EXPECT_EQ(places.size(), 5u);
 }
 
 // CDembor2 awake: it walks at 7 toward a hero between 180 and 600 away, strikes at one nearer

@@ -112,6 +112,57 @@ TEST_F(Missiles, OneStepEach) {
     }
 }
 
+// The marineman's fire dies as an arrow does but is gone at once when dead; the afopis's sting
+// is spent at 0 hit points without dying, dies where it lands, is gone at its fifth frame and
+// takes no notice of a hero that touches it.
+TEST_F(Missiles, TheMarinemansFireAndTheAfopissSting) {
+    LoadPart();
+    enum After { Flies, Dies, Gone };
+    struct Row {
+        const char* name;
+        int id;
+        BYTE facing;
+        int hp, screenX, frame;
+        BYTE tiles;
+        bool heroTouches;
+        // after
+        int dx, hpAfter;
+        After after;
+    };
+    const Row rows[] = {
+        {"fire: flies 5 its way", 147, L, 1, 300, 0, CONTACT_AIR, false, -5, 1, Flies},
+        {"fire: at 0 hit points gone at once", 147, L, 0, 300, 0, CONTACT_AIR, false, 0, -1, Gone},
+        {"fire: landed, it dies", 147, R, 1, 300, 0, CONTACT_GROUND, false, 5, -1, Dies},
+        {"fire: a touching hero kills it", 147, L, 1, 300, 0, CONTACT_AIR, true, 0, -1, Gone},
+        {"fire: at 641 facing right gone", 147, R, 1, 641, 0, CONTACT_AIR, false, 5, 1, Gone},
+        {"sting: at 0 hit points spent, no Death", 193, L, 0, 300, 0, CONTACT_AIR, false, 0, -1, Flies},
+        {"sting: its fourth frame stays", 193, L, 10000, 300, 4, CONTACT_AIR, false, 0, 10000, Flies},
+        {"sting: its fifth frame gone", 193, L, 10000, 300, 5, CONTACT_AIR, false, 0, 10000, Gone},
+        {"sting: landed, it dies", 193, L, 10000, 300, 0, CONTACT_GROUND, false, 0, -1, Dies},
+        {"sting: left of the screen gone", 193, L, 10000, -1, 0, CONTACT_AIR, false, 0, 10000, Gone},
+        {"sting: a touching hero does nothing", 193, L, 10000, 300, 0, CONTACT_AIR, true, 0, 10000, Flies},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CKZObject* m = At(r.id, r.facing, r.screenX, 200);
+        m->m_nHP = r.hp;
+        m->m_nFrame = r.frame;
+        m->m_byTileBits = r.tiles;
+        if (r.heroTouches) {
+            Letters(m, "BX");
+            Letters(Hero(), "BX");
+            Lay(m, Hero(), kBodies);
+        }
+        Call(m, Hero());
+        EXPECT_EQ(m->m_nX - 500, r.dx);
+        EXPECT_EQ(m->m_nHP, r.hpAfter);
+        EXPECT_EQ(m->m_bActive, r.after != Gone);
+        if (r.after != Gone) {
+            EXPECT_EQ(kit::InAction(m, ACTION_DEATH), r.after == Dies);
+        }
+    }
+}
+
 // The laser waves choose no target and are gone at their fifth frame.
 TEST_F(Missiles, LaserWavesStandAndGo) {
     LoadPart();

@@ -424,6 +424,59 @@ TEST_F(Monsters, TheBadMummyRunsItsBaseTwice) {
     EXPECT_EQ(mummy->m_nHP, 2);
 }
 
+// ---- deaths and shots of the monsters with a behaviour of their own
+
+// At 0 hit points each explodes at once, removed, with its death sound and the burst at its scale.
+TEST_F(Monsters, KilledTheyExplodeWithTheirDeathSounds) {
+    LoadPart();
+    struct Row {
+        const char* name;
+        int id, sound;
+        float scale;
+    };
+    const Row rows[] = {
+        {"archer", 6, 1113, 1.5f},
+        {"afopis", 29, 1131, 1.5f},
+        {"marineman", 24, 1116, 2.0f},
+        {"bad mummy", 72, 1143, 1.5f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ExpectExplodes(Facing(r.id, 400, 0), r.sound, r.scale);
+    }
+}
+
+// Each fires once an attack, at its frame, with its sound: the afopis its sting (SP Attack,
+// frame 4), the marineman its fire (Attack, frame 1), the bad mummy an insect (Attack, frame 4).
+TEST_F(Monsters, EachFiresOnceAnAttackWithItsSound) {
+    LoadPart();
+    struct Row {
+        const char* name;
+        int id, x, action, frame, sound, shot;
+    };
+    const Row rows[] = {
+        {"afopis", 29, 501, ACTION_SP_ATTACK, 4, 1129, TYPE_AFOPIS_STING},
+        {"marineman", 24, 500, ACTION_ATTACK, 1, 1115, TYPE_X_MARINEMANFIRE},
+        {"bad mummy", 72, 500, ACTION_ATTACK, 4, 1142, TYPE_BUG},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CKZObject* m = Facing(r.id, 100, 0);
+        m->m_nX = r.x;
+        Hero()->m_nX = r.x - 100;
+        m->m_nLife = 0;
+        Call(m, Hero());
+        ASSERT_TRUE(kit::InAction(m, r.action));
+        m->m_nFrame = r.frame;
+        const DWORD before = stage->CountList(MAP_GAME);
+        ForgetSpies();
+        Call(m, Hero());
+        Call(m, Hero());
+        EXPECT_EQ(MadeSince(before, r.shot).size(), 1u);
+        EXPECT_EQ(SoundIds(), std::vector<int>{r.sound});
+    }
+}
+
 // ---- the passive monsters and the pot: they never die, and the invincibility and the stun the
 // camera gives them count down
 

@@ -95,17 +95,7 @@ TEST_F(Walkers, StunnedOrKilled) {
         EXPECT_EQ(stunned->m_nLife, 3);
         EXPECT_EQ(stunned->m_nAction, ACTION_MOVE);
 
-        CKZObject* killed = Facing(rule.id, 400, 0);
-        killed->m_nHP = 0;
-        ForgetSpies();
-        const DWORD before = stage->CountList(MAP_GAME);
-        Call(killed, Hero());
-        EXPECT_EQ(killed->m_nHP, HP_EXPLODED);
-        EXPECT_EQ(killed->m_bActive, 0);
-        EXPECT_EQ(SoundIds(), (std::vector<int>{rule.deathSound, SOUND_EXPLOSION}));
-        const std::vector<CKZObject*> bursts = MadeSince(before, TYPE_EXPLOSION);
-        ASSERT_EQ(bursts.size(), 1u);
-        EXPECT_EQ(bursts[0]->m_fScale, rule.scale);
+        ExpectExplodes(Facing(rule.id, 400, 0), rule.deathSound, rule.scale);
     }
 }
 

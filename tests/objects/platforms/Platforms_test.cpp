@@ -305,6 +305,9 @@ TEST_F(Platforms, ACrumblingStoneUnderAHero) {
         {"nobody on it: whole again", kHero, 0, 0, ACTION_ATTACK, 0, ACTION_READY, 0, 0, 0},
         {"an enemy: nothing", kAnEnemy, 0, 5, ACTION_READY, 0, ACTION_READY, 0, 0, 0},
         {"hero 2 starts it too", kHero2, 0, 5, ACTION_READY, 0, ACTION_ATTACK, 200, 1, 5},
+        {"30 deep: lifted 14", kHero, 0, 30, ACTION_READY, 0, ACTION_ATTACK, 200, 1, 14},
+        {"16 deep: lifted 14", kHero, 0, 16, ACTION_READY, 0, ACTION_ATTACK, 200, 1, 14},
+        {"15 deep: lifted all of it", kHero, 0, 15, ACTION_READY, 0, ACTION_ATTACK, 200, 1, 15},
     };
     int i = 0;
     for (const Row& r : rows) {
@@ -365,6 +368,8 @@ TEST_F(Platforms, TheBeltsPushAStandingHero) {
         {277, 2, 410, kHero, 5, 3, 1, 5},   {275, 0, 400, kHero, 5, 0, 0, 0},
         {273, 0, 350, kAnEnemy, 5, 0, 0, 0}, {273, 0, 350, kHero, 50, 0, 1, 0},  // beside it
         {272, 0, 350, kHero, 0, 0, 0, 0},
+        {273, 0, 350, kHero, 30, -1, 1, 14}, {276, 0, 350, kHero, 16, 1, 1, 14},  // deep: 14 a call
+        {274, 0, 350, kHero, 15, -1, 1, 15},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << r.id << ", parameter " << r.p << ", x " << r.x);

@@ -129,6 +129,42 @@ TEST_F(Props, StairsPutWhatTouchesThemOnAndOff) {
     }
 }
 
+// Both heroes touch the upper stairs in one interaction pass: the draw order the stairs keep is
+// the one written for the contact object processed last (hero 2, after hero 1 in the list).
+TEST_F(Props, WithTwoHeroesOnTheUpperStairsTheLastContactSetsTheirDrawOrder) {
+    Record().nPlayers = 2;
+    Record().nLives[1] = 9;
+    LoadProps({{kUpperStairs, 320, 96}});
+    Step();
+    CKZObject* stairs = OfType(kUpperStairs)[0];
+    CKZObject* hero1 = stage->m_pHero1;
+    CKZObject* hero2 = stage->m_pHero2;
+    ASSERT_TRUE(hero1 && hero2 && hero1->m_bContact && hero2->m_bContact);
+    struct Row {
+        const char* name;
+        unsigned touch1, touch2;
+        BYTE on1, on2;
+        int order;
+    };
+    const Row rows[] = {
+        {"hero 1 on the body, hero 2 beyond the top: in front", kBodies, kOnThird, 1, 0, 3},
+        {"hero 1 beyond the top, hero 2 on the body: behind", kOnThird, kBodies, 0, 1, 0},
+        {"both on the body: behind", kBodies, kBodies, 1, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        stairs->m_nDrawOrder = 7;
+        stairs->m_bInView = 1;
+        hero1->m_bOnStairs = hero2->m_bOnStairs = 7;
+        Lay(stairs, hero2, r.touch2);
+        Lay(stairs, hero1, r.touch1);  // the stairs' own boxes are laid the same again
+        stage->RunInteractions();
+        EXPECT_EQ(hero1->m_bOnStairs, r.on1);
+        EXPECT_EQ(hero2->m_bOnStairs, r.on2);
+        EXPECT_EQ(stairs->m_nDrawOrder, r.order);
+    }
+}
+
 // The third box is set once, from the frame of the default action and the row's offsets.
 TEST_F(Props, TheStairsThirdBoxFollowsTheirRow) {
     LoadProps({{kStairs, 320, 96}, {kUpperStairs, 320, 96}});

@@ -70,6 +70,21 @@ protected:
         return self;
     }
 
+    // Kills `killed` (0 hit points) in its target's call and checks its end: exploded and
+    // removed at once, its death sound and the explosion's, one burst drawn at `scale`.
+    void ExpectExplodes(CKZObject* killed, int deathSound, float scale) {
+        killed->m_nHP = 0;
+        ForgetSpies();
+        const DWORD before = stage->CountList(MAP_GAME);
+        Call(killed, Hero());
+        EXPECT_EQ(killed->m_nHP, HP_EXPLODED);
+        EXPECT_EQ(killed->m_bActive, 0);
+        EXPECT_EQ(SoundIds(), (std::vector<int>{deathSound, SOUND_EXPLOSION}));
+        const std::vector<CKZObject*> bursts = MadeSince(before, TYPE_EXPLOSION);
+        ASSERT_EQ(bursts.size(), 1u);
+        EXPECT_EQ(bursts[0]->m_fScale, scale);
+    }
+
     CKZObject* Hero() { return stage->m_pHero1; }
     CKZObject* First(int id) {
         const std::vector<CKZObject*> all = OfType(id);

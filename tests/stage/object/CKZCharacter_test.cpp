@@ -105,6 +105,44 @@ TEST_F(Sprites, TheCategoryMovesTheBodyBoxBeforeTheTwinIsMirrored) {
     }
 }
 
+// Frames drawn on the device's back buffer are made where the device likes (no memory asked
+// for); drawn on any other surface, in system memory; the angel's backdrop (type 220) always in
+// system memory.
+TEST_F(Sprites, FrameSurfacesAreMadeInTheMemoryTheirTargetAndTypeAskFor) {
+    CKZSurface elsewhere;
+    struct Case {
+        const char* name;
+        int typeId;
+        bool onBackBuffer;
+        int mode;    // the type's surface memory mode
+        DWORD caps;  // the memory capabilities of its frames
+    };
+    const Case cases[] = {
+        {"on the back buffer: any memory", 9, true, 2, 0},
+        {"elsewhere: system memory", 9, false, 1, DDSCAPS_SYSTEMMEMORY},
+        {"type 220 on the back buffer: system memory", 220, true, 2, DDSCAPS_SYSTEMMEMORY},
+        {"type 220 elsewhere", 220, false, 1, DDSCAPS_SYSTEMMEMORY},
+    };
+    Write("memory", 5, Frames(2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StubType type("memory", c.typeId, CATEGORY_ENEMY);
+        type.SetDisplay(&dd, c.onBackBuffer ? dd.m_pBackBuffer : &elsewhere);
+        type.LoadSpriteFiles(type.m_szName, type.m_Default.m_nCategory, type.m_Default.m_bNoMirror);
+        EXPECT_EQ(type.m_nMemoryMode, c.mode);
+        for (int a : {5, 6})
+            for (int frame : {0, 1}) {
+                CKZSurface* surface = type.GetFrameSurface(a, frame);
+                ASSERT_NE(surface, nullptr);
+                DDSURFACEDESC2 desc{};
+                desc.dwSize = sizeof desc;
+                ASSERT_EQ(surface->m_pSurface->GetSurfaceDesc(&desc), DD_OK);
+                EXPECT_EQ(desc.ddsCaps.dwCaps & (DDSCAPS_SYSTEMMEMORY | DDSCAPS_VIDEOMEMORY), c.caps);
+                EXPECT_NE(desc.ddsCaps.dwCaps & DDSCAPS_OFFSCREENPLAIN, 0u);
+            }
+    }
+}
+
 TEST_F(Sprites, TwinsAreMirrorImagesAndComeBackWholeAfterALostSurface) {
     SpriteFrameSpec f;
     f.width = 7;

@@ -179,6 +179,24 @@ TEST_F(StageQuiz, AnsweredRightOrWrongItShowsAndSoundsTheResultAndEnds61StepsLat
     }
 }
 
+TEST_F(StageQuiz, ItsQuestionIsTheFirstDrawOfTheGeneratorSeededByTheMillisecondClock) {
+    LoadWithQuestion(Part(), nullptr);
+    struct Case {
+        DWORD clock;   // timeGetTime when the quiz is made
+        int question;  // the classic generator's first value from that seed, modulo 60
+    };
+    const Case cases[] = {{1000, 4}, {5000, 46}, {12345, 24}, {20000, 2}, {33333, 26}, {50000, 25}, {77777, 49}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        ASSERT_LE(timeGetTime(), c.clock);
+        platform::test::AdvanceClock(static_cast<double>(c.clock - timeGetTime()));
+        ASSERT_EQ(timeGetTime(), c.clock);
+        CKZQuiz quiz;
+        quiz.Create(stage.get());
+        EXPECT_EQ(quiz.m_nQuestion, c.question);
+    }
+}
+
 TEST_F(StageQuiz, UnansweredItWaitsAfterItsQuestionAndTheAnswerIsX) {
     const QuizQuestion question = Question(1);
     LoadWithQuestion(Part(), &question);

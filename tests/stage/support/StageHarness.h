@@ -73,6 +73,8 @@ inline CKZCharacter* MakeTestType(int id) {
     const auto it = TestTypes().find(id);
     if (it == TestTypes().end()) return nullptr;
     auto* type = new StubType(it->second.name.c_str(), id, it->second.category, it->second.noMirror);
+    // Every hero type of the game carries the contact flag in its defaults.
+    if (it->second.category == CATEGORY_HERO) type->m_Default.m_bContact = 1;
     if (it->second.defaults) it->second.defaults(type->m_Default);
     return type;
 }

@@ -173,7 +173,9 @@ TEST_F(StageObjects, HeroesAreTheFirstObjectsOfThePlayersTypesAndTheOthersArePar
                 objects.begin() + static_cast<std::ptrdiff_t>(i);
             const bool played = o->m_nTypeId == c.hero1 || o->m_nTypeId == c.hero2;
             const bool isHero = o == stage->m_pHero1 || o == stage->m_pHero2;
-            EXPECT_EQ(o->m_bContact, isHero ? 1 : 0) << i;
+            // Hero types carry the contact flag; load clears it on the first object of each
+            // type and sets it on the players' heroes. A second object of a type keeps it.
+            EXPECT_EQ(o->m_bContact, isHero || !firstOfType ? 1 : 0) << i;
             const bool parked = firstOfType && !played;
             if (firstOfType) {
                 EXPECT_EQ(stage->m_pHeroType[o->m_nTypeId - 1], o);

@@ -237,4 +237,31 @@ TEST_F(StageRender, TheDebugOverlayIsLaidOverTheFrameAndClearedOnlyWhileDebugDra
     g_bDebugDraw = 0;
 }
 
+TEST_F(StageRender, TheExtraLayersKeepTheirWorldYAsTheGameViewScrollsDown) {
+    // A tall part: the camera follows the heroes down, and each extra layer's first row stays at
+    // its world y on the screen.
+    kztest::PartSpec part = OpenPart(20, 80, 60, 1800);
+    const int worldY[2] = {1900, 1950};
+    part.extraLayers = datawriter::ExtraLayers{{"Data\\Stage1\\extra1.bmp", "Data\\Stage1\\extra2.bmp"},
+                                               {worldY[0], worldY[1]}, {0, 0}};
+    part.pictures["Data\\Stage1\\extra1.bmp"] = Band(0);
+    part.pictures["Data\\Stage1\\extra2.bmp"] = Band(1);
+    LoadWith(part);
+    ASSERT_TRUE(stage && stage->m_bReady);
+    Step();
+    const int viewY = stage->m_pMap->m_nViewY;
+    ASSERT_GT(viewY, 1000) << "the game view has scrolled down to the heroes";
+    target->Clear(0);
+    stage->Render();
+    for (int layer = 0; layer < 2; ++layer) {
+        SCOPED_TRACE(layer);
+        const int top = worldY[layer] - viewY;
+        ASSERT_GT(top, 0);
+        ASSERT_LT(top + 32, 480);
+        EXPECT_NE(PixelAt(600, top - 1), Pixel(Colour(layer)));
+        EXPECT_EQ(PixelAt(600, top), Pixel(Colour(layer)));
+        EXPECT_EQ(PixelAt(600, top + 31), Pixel(Colour(layer)));
+    }
+}
+
 }  // namespace

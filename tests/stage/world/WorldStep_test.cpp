@@ -324,6 +324,21 @@ TEST_F(WorldStep, GameOverComesOnTheSixthFrameWithoutPlayersAndItsCountIsNeverRe
     EXPECT_EQ(ExitCalls(), 0) << "the cycle's own successor is not called";
 }
 
+TEST_F(WorldStep, GameOverComesAlsoWhileTheMenuIsOpen) {
+    Load(Part());
+    Step();
+    stage->m_bMenuOpen = 1;
+    Record().nLives[0] = -1;
+    Step(5);
+    EXPECT_EQ(stage->m_bAllOut, 1) << "the players are counted out under the open menu";
+    EXPECT_EQ(stage->m_bReady, 1);
+    Step();  // the sixth all-out frame
+    EXPECT_EQ(stage->m_bReady, 0);
+    MSG m;
+    ASSERT_TRUE(PeekMessageA(&m, hwnd, WM_CHANGECYCLE, WM_CHANGECYCLE, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 44u);
+}
+
 TEST_F(WorldStep, AHeldWorldStepsOnlyTheHeroesUntilNoLivingHeroCasts) {
     Record().nPlayers = 2;
     Record().nLives[1] = 3;
