@@ -12,11 +12,19 @@ namespace {
 
 using namespace kztest;
 
-// Each mid-boss and the stage part whose key character it is.
+// Each mid-boss, the stage part whose key character it is, and its hit points (the boss bar's
+// maximum).
 struct Boss {
-    int id, part;
+    int id, part, hp;
 };
-constexpr Boss kBosses[] = {{28, 1}, {17, 3}, {22, 5}, {27, 7}, {31, 9}, {36, 11}, {39, 13}, {41, 15}};
+constexpr Boss kBosses[] = {{28, 1, 50},  {17, 3, 60},  {22, 5, 80},  {27, 7, 50},
+                            {31, 9, 50},  {36, 11, 80}, {39, 13, 50}, {41, 15, 30}};
+
+int HpOf(int id) {
+    for (const Boss& b : kBosses)
+        if (b.id == id) return b.hp;
+    return -1;
+}
 
 class MidBosses : public EnemyWorld {
 protected:
@@ -110,7 +118,7 @@ TEST_F(MidBosses, AwakeItStrikesOrThrowsByDistance) {
             Hud()->m_bShowBossBar = 0;
             Call(boss, Hero());
             EXPECT_EQ(Hud()->m_bShowBossBar, 1);
-            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(RowOf(rule.id)->hp));
+            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(HpOf(rule.id)));
             EXPECT_EQ(Hud()->m_fBossHP, 7.0f);
             const bool close = dx < 200;
             EXPECT_EQ(boss->m_nAction, close ? ACTION_ATTACK : ACTION_SP_ATTACK);
@@ -394,7 +402,7 @@ TEST_F(MidBosses, SleepWakeBattleDeathAndTheClear) {
              [&] {
                  EXPECT_GT(woke, 0);
                  EXPECT_EQ(stage->m_pInterface->m_bShowBossBar, 1);
-                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(RowOf(b.id)->hp));
+                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(b.hp));
                  EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[1]);  // the battle's
                  EXPECT_EQ(stage->m_bStageClear, 0);
                  boss->m_nHP = 0;  // the hero wins
