@@ -20,6 +20,17 @@ struct Boss {
 constexpr Boss kBosses[] = {{28, 1, 50},  {17, 3, 60},  {22, 5, 80},  {27, 7, 50},
                             {31, 9, 50},  {36, 11, 80}, {39, 13, 50}, {41, 15, 30}};
 
+// The seven of the pattern as documented: the life timer after the close Attack and after the
+// SP Attack, the Death frame from which each bursts, and who keeps its one-shot flag at the
+// sixth frame of its Attack.
+struct Pattern {
+    int id, attackCooldown, throwCooldown, burstFrame;
+    bool keepsOnce;
+};
+constexpr Pattern kPattern[] = {{28, 150, 50, 6, false},  {17, 50, 150, 6, true},   {22, 100, 100, 6, false},
+                                {27, 100, 100, 5, false}, {31, 250, 200, 6, false}, {36, 150, 150, 6, false},
+                                {39, 150, 100, 6, false}};
+
 int HpOf(int id) {
     for (const Boss& b : kBosses)
         if (b.id == id) return b.hp;
@@ -110,7 +121,7 @@ TEST_F(MidBosses, TheHeroesWakeItWithin300Pixels) {
 // gets the Attack, one farther the SP Attack, each followed by its cooldown.
 TEST_F(MidBosses, AwakeItStrikesOrThrowsByDistance) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         SCOPED_TRACE(rule.id);
         for (int dx : {199, 200}) {
             CKZObject* boss = Awake(rule.id, dx);
@@ -230,7 +241,7 @@ TEST_F(MidBosses, LubrechtsFacesFlyOnDifferentSlopes) {
 // every action but the SP Attack, Damaged and Death.
 TEST_F(MidBosses, OnlyDorvanKeepsItsFlagInItsAttack) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         CKZObject* boss = Awake(rule.id, 250);
         boss->m_nLife = 100;
         boss->m_bOnce = 1;
@@ -249,7 +260,7 @@ TEST_F(MidBosses, OnlyDorvanKeepsItsFlagInItsAttack) {
 // its burst frame a great burst (once) and immunity.
 TEST_F(MidBosses, ItsDeath) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         SCOPED_TRACE(rule.id);
         stage->m_bVictory = 0;
         stage->m_bStageClear = 0;
