@@ -13,42 +13,6 @@
 
 namespace {
 
-// A spawn point beside the dragon: (x + left, y + leftDy) facing left, (x + right, y + rightDy)
-// facing right.
-struct Point {
-    int left, right, leftDy, rightDy;
-};
-
-// How the four dragons differ.
-struct DragonRule {
-    int side;             // how far beside its hero it keeps in the middle of the screen
-    int slowX;            // the divisor of its slow catch-up across
-    int deadY, slowY;     // the dead zone and divisor of its slow catch-up up and down
-    bool above;           // it stays at least 100 pixels above its hero
-    int leftAt;           // it is gone once its screen y is at most this on its way out
-    int fireFrom, fireTo; // the frames of its Attack that throw fire
-    int sound;
-    int flash, fire;      // its flash and fire types
-    Point flashAt;
-    Point fireAt;
-    int fires;            // fire thrown at once, a fan of them by their second parameter
-};
-constexpr DragonRule kDragons[] = {
-    // side, slow x, dead zone and slow y, above, gone at, attack frames, sound, flash and fire types;
-    // where the flash and the fire appear, how many fires
-    {100, 20, 30, 20, false, 0, 3, 3, 1047, TYPE_DRAGON1_FIRE1, TYPE_DRAGON1_FIRE2,
-     {60, -30, 30, 30},    {45, -5, 0, 0},       1},
-    {50, 40, 30, 40, false, 0, 3, 3, 1050, TYPE_DRAGON2_FIRE1, TYPE_DRAGON2_FIRE2,
-     {140, 10, 100, 100},  {140, 10, 100, 100},  1},
-    {50, 60, 200, 60, true, 4, 6, 10, 1053, TYPE_DRAGON3_FIRE1, TYPE_DRAGON3_FIRE2,
-     {145, -20, 100, 120}, {145, -20, 100, 120}, 1},
-    {50, 60, 220, 60, true, 4, 6, 10, 1056, TYPE_DRAGON4_FIRE1, TYPE_DRAGON4_FIRE2,
-     {145, -20, 100, 120}, {145, -20, 100, 120}, 3},
-};
-constexpr const DragonRule& RuleOf(int id) {
-    return kDragons[id == TYPE_BEXIL_DRAGON1 ? 0 : id == TYPE_BEXIL_DRAGON2 ? 1 : id == TYPE_BEXIL_DRAGON3 ? 2 : 3];
-}
-
 constexpr int kLeaving = 100;      // its last steps of life are its way out
 constexpr int kRise = 10;          // pixels a step on its way out
 constexpr int kNearLeft = 100;     // its hero this near the screen's left edge (or past 500) has it on the inner side
@@ -95,7 +59,7 @@ void Follow(CKZObject* self, const CKZObject* hero, const DragonRule& rule) {
         self->m_nY = Shifted(self->m_nY, -1);
 }
 
-CKZObject* SpawnAt(CKZObject* self, int type, const Point& at) {
+CKZObject* SpawnAt(CKZObject* self, int type, const DragonPoint& at) {
     const bool right = self->m_byFacing == FACING_RIGHT;
     CKZObject* made = kit::Spawn(self, type, kit::Shifted(self->m_nX, right ? at.right : at.left),
                                  kit::Shifted(self->m_nY, right ? at.rightDy : at.leftDy));
@@ -125,7 +89,7 @@ void Breathe(CKZObject* self, const DragonRule& rule) {
 
 template <int Id>
 void CBexilDragon<Id>::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int) {
-    constexpr const DragonRule& rule = RuleOf(Id);
+    constexpr const DragonRule& rule = DragonRuleOf(Id);
     CKZObject* hero = self->m_pOwner;
     // A dragon without its hero has nobody to follow.
     if (!hero) {

@@ -11,29 +11,6 @@
 
 namespace {
 
-// A step of the fire: `across` pixels against its facing, `down` pixels plus twice its first
-// parameter downwards.
-struct Flight {
-    int across, down;
-};
-
-// How the fire of the fourth dragon differs from the others': a fan by its second parameter, a
-// death at once when spent, and a hit point kept when it meets a wall.
-struct FireRule {
-    bool fan;
-    kit::ScreenArea area;  // where on the screen it may fly
-};
-constexpr Flight kPlain{3, 5};
-constexpr Flight kFan[] = {{3, 6}, {5, 5}, {7, 4}};
-
-constexpr FireRule RuleOf(int id) {
-    switch (id) {
-        case TYPE_DRAGON1_FIRE2: return {false, {50, 0, 590, 380}};
-        case TYPE_DRAGON4_FIRE2: return {true, {0, 0, 640, 400}};
-        default: return {false, {0, 0, 640, 430}};
-    }
-}
-
 void Stop(CKZObject* self) {
     self->m_nHSpeed = 0;
     self->m_nVSpeed = 0;
@@ -50,7 +27,7 @@ void Burn(CKZObject* self, bool again) {
 template <int Id>
 void CDragonFire<Id>::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
     using namespace kit;
-    constexpr FireRule rule = RuleOf(Id);
+    constexpr const DragonFireRule& rule = DragonFireRuleOf(Id);
     if (RemoveAtFrame(self, kRow<Id>.variant)) return;
     if (other->m_nTypeId == self->m_nTypeId) return;
     if (!Opening(self, other, stage, flag)) return;
@@ -59,7 +36,7 @@ void CDragonFire<Id>::Process(CKZObject* self, CKZObject* other, CKZStage* stage
     self->m_bContact = 1;
     if (self->m_nHP >= 0) {
         const int fan = self->m_nParam2 >= 0 && self->m_nParam2 < 3 ? self->m_nParam2 : 0;
-        const Flight flight = rule.fan ? kFan[fan] : kPlain;
+        const DragonFlight flight = rule.fan ? kDragonFan[fan] : kDragonFlight;
         const bool left = self->m_byFacing == FACING_LEFT;
         self->m_byCommand = self->m_byFacing;
         self->m_nX = Shifted(self->m_nX, left ? flight.across : -flight.across);

@@ -9,6 +9,7 @@
 
 #include "objects/bases/CFloatingCharacter.h"
 #include "objects/effects/Effects.h"
+#include "objects/kit/Checks.h"
 
 // ---- Tavro's chains: the sand storm (228, 229, 230) and the huge flame (231, 232, 233)
 
@@ -120,6 +121,69 @@ using CTavroAngelfeather4 = CTavroAngelfeather<226>;
 using CTavroAngelfeather5 = CTavroAngelfeather<227>;
 
 // ---- Bexil's dragons
+
+// A spawn point beside a dragon: (x + left, y + leftDy) facing left, (x + right, y + rightDy)
+// facing right.
+struct DragonPoint {
+    int left, right, leftDy, rightDy;
+};
+
+// How the four dragons differ.
+struct DragonRule {
+    int id;
+    int side;             // how far beside its hero it keeps in the middle of the screen
+    int slowX;            // the divisor of its slow catch-up across
+    int deadY, slowY;     // the dead zone and divisor of its slow catch-up up and down
+    bool above;           // it stays at least 100 pixels above its hero
+    int leftAt;           // it is gone once its screen y is at most this on its way out
+    int fireFrom, fireTo; // the frames of its Attack that throw fire
+    int sound;
+    int flash, fire;      // its flash and fire types
+    DragonPoint flashAt;
+    DragonPoint fireAt;
+    int fires;            // fire thrown at once, a fan of them by their second parameter
+};
+inline constexpr DragonRule kDragonRules[] = {
+    // id, side, slow x, dead zone and slow y, above, gone at, attack frames, sound, flash and
+    // fire types; where the flash and the fire appear, how many fires
+    {183, 100, 20, 30, 20, false, 0, 3, 3, 1047, 186, 187, {60, -30, 30, 30},    {45, -5, 0, 0},       1},
+    {184, 50, 40, 30, 40, false, 0, 3, 3, 1050, 188, 189,  {140, 10, 100, 100},  {140, 10, 100, 100},  1},
+    {185, 50, 60, 200, 60, true, 4, 6, 10, 1053, 190, 191, {145, -20, 100, 120}, {145, -20, 100, 120}, 1},
+    {215, 50, 60, 220, 60, true, 4, 6, 10, 1056, 216, 217, {145, -20, 100, 120}, {145, -20, 100, 120}, 3},
+};
+constexpr const DragonRule& DragonRuleOf(int id) {
+    for (const DragonRule& r : kDragonRules)
+        if (r.id == id) return r;
+    throw "no dragon rule for this type id";
+}
+
+// A step of a dragon's fire: `across` pixels against its facing, `down` pixels plus twice its
+// first parameter downwards.
+struct DragonFlight {
+    int across, down;
+};
+inline constexpr DragonFlight kDragonFlight{3, 5};
+inline constexpr DragonFlight kDragonFan[] = {{3, 6}, {5, 5}, {7, 4}};  // the fourth's, by its second parameter
+
+// How the fire of the fourth dragon differs from the others': a fan by its second parameter, a
+// death at once when spent, and a hit point kept when it meets a wall; and where on the screen
+// each may fly.
+struct DragonFireRule {
+    int id;
+    bool fan;
+    kit::ScreenArea area;
+};
+inline constexpr DragonFireRule kDragonFireRules[] = {
+    {187, false, {50, 0, 590, 380}},
+    {189, false, {0, 0, 640, 430}},
+    {191, false, {0, 0, 640, 430}},
+    {217, true, {0, 0, 640, 400}},
+};
+constexpr const DragonFireRule& DragonFireRuleOf(int id) {
+    for (const DragonFireRule& r : kDragonFireRules)
+        if (r.id == id) return r;
+    throw "no dragon fire rule for this type id";
+}
 
 // A dragon flies beside its hero, copies the hero's attacks with its own fire and leaves by
 // rising off the screen at the end of its life.

@@ -8,19 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-constexpr int kLeapEvery = 4;       // it leaps when the millisecond clock is a multiple of this
-constexpr int kLeapAt = 6;          // the Jump frame at which it lands somewhere else
-constexpr int kLeapHeight = 200;    // it lands this far above its first place
-constexpr int kBandLeft = 700;      // it stays within its first x - 700 ...
-constexpr int kBandRight = 600;     // ... and + 600
-
-// It walks at 7 toward the hero; it answers a striking hero with its SP Attack.
-constexpr kit::StrikeRule kStrike{.walk = 7.0f, .answerLife = 50, .strikeLife = 70};
-
-}  // namespace
-
 void CDembor2::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int flag) {
     using namespace kit;
     if (!Opening(self, other, stage, flag)) return;
@@ -35,14 +22,14 @@ void CDembor2::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int f
         }
     }
     if (!midboss::Stir(self, other, stage)) return;
-    if (self->m_bState && !stage->m_bTalkMode) LeapOrStrike(self, other, kLeapEvery, kStrike);
+    if (self->m_bState && !stage->m_bTalkMode) LeapOrStrike(self, other, kDembor2.leapEvery, kDembor2.strike);
     if (InAction(self, ACTION_DEATH)) {
         self->m_byAnimMode = 0;
     } else if (InAction(self, ACTION_DAMAGED)) {
         if (!self->m_bState) midboss::Wake(self, stage);
         self->m_bOnce = 0;
     } else if (InAction(self, ACTION_JUMP)) {
-        Leap(self, kLeapAt);
+        Leap(self, kDembor2.leapAt);
     } else {
         self->m_bOnce = 0;
     }
@@ -50,8 +37,8 @@ void CDembor2::Process(CKZObject* self, CKZObject* other, CKZStage* stage, int f
 
 void CDembor2::Move(CKZObject* self, CKZStage* stage) {
     CGroundCharacter::Move(self, stage);
-    const std::int64_t top = std::int64_t{self->m_nSpawnY} - kLeapHeight;
+    const std::int64_t top = std::int64_t{self->m_nSpawnY} - kDembor2.leapHeight;
     if (self->m_nY < top) self->m_nY = static_cast<int>(top);
-    self->m_nX = static_cast<int>(std::clamp<std::int64_t>(self->m_nX, std::int64_t{self->m_nSpawnX} - kBandLeft,
-                                                           std::int64_t{self->m_nSpawnX} + kBandRight));
+    self->m_nX = static_cast<int>(std::clamp<std::int64_t>(self->m_nX, std::int64_t{self->m_nSpawnX} - kDembor2.bandLeft,
+                                                           std::int64_t{self->m_nSpawnX} + kDembor2.bandRight));
 }

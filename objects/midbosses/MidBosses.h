@@ -7,6 +7,7 @@
 
 #include "objects/TypeRows.h"
 #include "objects/bases/CGroundCharacter.h"
+#include "objects/kit/Battle.h"
 
 // ---- the pattern: what each of the seven throws, and its timings
 
@@ -87,6 +88,21 @@ bool Stir(CKZObject* self, const CKZObject* other, CKZStage* stage);
 }  // namespace midboss
 
 // ---- CDembor2
+
+// How CDembor2 walks, strikes and leaps.
+struct Dembor2Rule {
+    kit::StrikeRule strike;   // it walks at 7 toward the hero; its SP Attack answers a striking hero
+    int leapEvery;            // it leaps when the millisecond clock is a multiple of this
+    int leapAt;               // the Jump frame at which it lands somewhere else
+    int leapHeight;           // it goes no higher than this above its first place (where it lands)
+    int bandLeft, bandRight;  // it stays within its first x - bandLeft ... + bandRight
+};
+inline constexpr Dembor2Rule kDembor2{.strike = {.walk = 7.0f, .answerLife = 50, .strikeLife = 70},
+                                      .leapEvery = 4,
+                                      .leapAt = 6,
+                                      .leapHeight = 200,
+                                      .bandLeft = 700,
+                                      .bandRight = 600};
 
 // Walks toward the hero, strikes when it is close (with its SP Attack when the hero strikes),
 // and now and then leaps and lands at one of five places around where it stood first.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kWalkSpeed = 1.0f;  // the possessed all walk slowly...
-constexpr int kLeg = 90;            // ...in legs of 90 steps
 constexpr int kToothFrame = 3;      // the frame of its blow on which the old one throws a tooth
 
 bool Near(const CKZObject* self, const CKZObject* hero, const PossessedRule& rule) {
@@ -50,8 +48,8 @@ void PossessedStep(CKZObject* self, CKZObject* other, CKZStage* stage, const Pos
             self->m_byCommand = 0;
         }
     } else {
-        Patrol(self, other, kLeg);
-        DriveAt(self, self->m_byCommand, kWalkSpeed);
+        Patrol(self, other, rule.leg);
+        DriveAt(self, self->m_byCommand, rule.walkSpeed);
     }
     if (rule.throwsTooth && OnceAt(self, ACTION_ATTACK, kToothFrame)) {
         Sound(self, 1216);

@@ -59,15 +59,17 @@ struct PossessedRule {
     int reachX;           // strikes at a hero this close across the screen (and `reachY` down)...
     int bandLeft, bandRight;  // ...or, with reachX 0, while its own screen x lies in this band
     int reachY;           // the farthest a hero may be down the screen, edges included
+    float walkSpeed;      // the speed factor it walks with, far from a hero...
+    int leg;              // ...in legs of this many steps
     int cooldown;         // steps between two blows
     int turnsInto;        // the villager it is, freed
     bool throwsTooth;     // a tooth thrown on its blow's fourth frame
 };
 
 inline constexpr PossessedRule kPossessed[] = {
-    {7, 70, 0, 0, 64, 100, 10, false},     // CHibriMonMan
-    {8, 100, 0, 0, 64, 100, 11, false},    // CHibriMonWomen
-    {9, 0, 401, 589, 63, 30, 12, true},    // CHibriMonAged
+    {7, 70, 0, 0, 64, 1.0f, 90, 100, 10, false},     // CHibriMonMan
+    {8, 100, 0, 0, 64, 1.0f, 90, 100, 11, false},    // CHibriMonWomen
+    {9, 0, 401, 589, 63, 1.0f, 90, 30, 12, true},    // CHibriMonAged
 };
 
 constexpr const PossessedRule& PossessedRuleOf(int id) {

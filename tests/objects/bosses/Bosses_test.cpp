@@ -17,11 +17,12 @@ namespace {
 
 using namespace kztest;
 
-// Each boss and the boss part whose key character it is.
+// Each boss, the boss part whose key character it is, and its hit points (the boss bar's
+// maximum).
 struct Boss {
-    int id, part;
+    int id, part, hp;
 };
-constexpr Boss kBosses[] = {{14, 2}, {18, 4}, {13, 8}, {37, 12}, {40, 14}, {42, 16}};
+constexpr Boss kBosses[] = {{14, 2, 30}, {18, 4, 30}, {13, 8, 30}, {37, 12, 30}, {40, 14, 50}, {42, 16, 40}};
 constexpr int kVictim = 73;  // a probe enemy on the ground base
 
 class Bosses : public EnemyWorld {
@@ -113,7 +114,7 @@ TEST_F(Bosses, ItSleepsUntilItsHeroCallsAndShowsTheBar) {
             EXPECT_EQ(stage->m_bTalkMode, r.wakes);
             EXPECT_EQ(Hud()->m_bShowBossBar, r.bar);
             if (!r.bar) continue;
-            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(RowOf(b.id)->hp));
+            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(b.hp));
             EXPECT_EQ(Hud()->m_fBossHP, 7.0f);
         }
     }
@@ -132,12 +133,12 @@ TEST_F(Bosses, TheBarStartsAboveFullOnHarderDifficulties) {
             g_nDifficulty = r.difficulty;
             CKZObject* boss = Fresh(b.id);
             g_nDifficulty = 1;
-            const int hp = RowOf(b.id)->hp * r.times2 / 2;
+            const int hp = b.hp * r.times2 / 2;
             EXPECT_EQ(boss->m_nHP, hp);
             boss->m_pTargetHero = Hero();
             Lay(boss, Hero(), kApart);
             Call(boss, Hero());
-            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(RowOf(b.id)->hp));
+            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(b.hp));
             EXPECT_EQ(Hud()->m_fBossHP, static_cast<float>(hp));
         }
     }
@@ -175,14 +176,15 @@ TEST_F(Bosses, ItWalksAndStrikesByTheHerosDistance) {
         float walk;  // its walking speed factor (0: Ra glides 3 pixels a step)
         int answer, answerLife, strikeLife;
         bool keepsCommand, creeps;
+        float speed;  // its own speed factor, back after the walk
     };
     const Pattern patterns[] = {
-        {18, 2.0f, ACTION_SP_ATTACK, 30, 60, true, false},  // CTekmor (2.0 above 20 hit points)
-        {14, 6.0f, ACTION_ATTACK, 140, 140, false, false},  // CVantrix: a hero at its height gets the Attack
-        {37, 6.0f, ACTION_SP_ATTACK, 100, 40, false, false},
-        {13, 1.0f, ACTION_SP_ATTACK, 50, 40, false, true},  // CQueen creeps toward a hero over 100 away
-        {42, 0.0f, ACTION_SP_ATTACK, 400, 40, false, false},
-        {40, 4.0f, ACTION_SP_ATTACK, 50, 70, false, false},
+        {18, 2.0f, ACTION_SP_ATTACK, 30, 60, true, false, 0.0f},  // CTekmor (2.0 above 20 hit points)
+        {14, 6.0f, ACTION_ATTACK, 140, 140, false, false, 1.0f},  // CVantrix: a hero at its height gets the Attack
+        {37, 6.0f, ACTION_SP_ATTACK, 100, 40, false, false, 1.0f},
+        {13, 1.0f, ACTION_SP_ATTACK, 50, 40, false, true, 1.0f},  // CQueen creeps toward a hero over 100 away
+        {42, 0.0f, ACTION_SP_ATTACK, 400, 40, false, false, 2.0f},
+        {40, 4.0f, ACTION_SP_ATTACK, 50, 70, false, false, 0.0f},
     };
     struct Row {
         const char* name;
@@ -221,7 +223,7 @@ TEST_F(Bosses, ItWalksAndStrikesByTheHerosDistance) {
                 EXPECT_EQ(boss->m_nHSpeed, r.walks ? static_cast<int>(p.walk) * way : 0);
                 EXPECT_EQ(boss->m_nX, 500 + creep);
             }
-            EXPECT_EQ(boss->m_fSpeedFactor, RowOf(p.id)->speed);  // restored after the walk
+            EXPECT_EQ(boss->m_fSpeedFactor, p.speed);  // restored after the walk
             const int command = r.command >= 0 ? r.command : p.walk == 0.0f ? 8 : way < 0 ? CMD_LEFT : CMD_RIGHT;
             const bool waits = r.life > 0;
             EXPECT_EQ(boss->m_byCommand, waits && p.keepsCommand ? 8 : command);
@@ -611,7 +613,7 @@ TEST_F(Bosses, TheBattleFromWakingToTheClear) {
             {200,
              [&] {
                  EXPECT_EQ(stage->m_pInterface->m_bShowBossBar, 1);
-                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(RowOf(b.id)->hp));
+                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(b.hp));
                  EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[1]);  // the battle's
                  EXPECT_EQ(stage->m_bStageClear, 0);
                  boss->m_nHP = 0;  // the hero wins

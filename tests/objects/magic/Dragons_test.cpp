@@ -126,7 +126,9 @@ TEST_F(Dragons, ADragonBreathesFire) {
         Call(dragon, hero);
         EXPECT_TRUE(kit::InAction(dragon, ACTION_ATTACK));
         EXPECT_EQ(dragon->m_bOnce, r.onceAfter);
-        const int flashType = RowOf(r.type)->spawns[0], fireType = RowOf(r.type)->spawns[1];
+        // Each dragon's flash and fire: 186 and 187, 188 and 189, 190 and 191, 216 and 217.
+        const int flashType = r.type == 183 ? 186 : r.type == 184 ? 188 : r.type == 185 ? 190 : 216;
+        const int fireType = flashType + 1;
         const std::vector<CKZObject*> flash = MadeSince(since, flashType), fire = MadeSince(since, fireType);
         ASSERT_EQ(flash.size(), r.sound ? 1u : 0u);
         ASSERT_EQ(static_cast<int>(fire.size()), r.fires);

@@ -15,11 +15,30 @@ namespace {
 
 using namespace kztest;
 
-// Each mid-boss and the stage part whose key character it is.
+// Each mid-boss, the stage part whose key character it is, and its hit points (the boss bar's
+// maximum).
 struct Boss {
-    int id, part;
+    int id, part, hp;
 };
-constexpr Boss kBosses[] = {{28, 1}, {17, 3}, {22, 5}, {27, 7}, {31, 9}, {36, 11}, {39, 13}, {41, 15}};
+constexpr Boss kBosses[] = {{28, 1, 50},  {17, 3, 60},  {22, 5, 80},  {27, 7, 50},
+                            {31, 9, 50},  {36, 11, 80}, {39, 13, 50}, {41, 15, 30}};
+
+// The seven of the pattern as documented: the life timer after the close Attack and after the
+// SP Attack, the Death frame from which each bursts, and who keeps its one-shot flag at the
+// sixth frame of its Attack.
+struct Pattern {
+    int id, attackCooldown, throwCooldown, burstFrame;
+    bool keepsOnce;
+};
+constexpr Pattern kPattern[] = {{28, 150, 50, 6, false},  {17, 50, 150, 6, true},   {22, 100, 100, 6, false},
+                                {27, 100, 100, 5, false}, {31, 250, 200, 6, false}, {36, 150, 150, 6, false},
+                                {39, 150, 100, 6, false}};
+
+int HpOf(int id) {
+    for (const Boss& b : kBosses)
+        if (b.id == id) return b.hp;
+    return -1;
+}
 
 class MidBosses : public EnemyWorld {
 protected:
@@ -105,7 +124,7 @@ TEST_F(MidBosses, TheHeroesWakeItWithin300Pixels) {
 // gets the Attack, one farther the SP Attack, each followed by its cooldown.
 TEST_F(MidBosses, AwakeItStrikesOrThrowsByDistance) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         SCOPED_TRACE(rule.id);
         for (int dx : {199, 200}) {
             CKZObject* boss = Awake(rule.id, dx);
@@ -113,7 +132,7 @@ TEST_F(MidBosses, AwakeItStrikesOrThrowsByDistance) {
             Hud()->m_bShowBossBar = 0;
             Call(boss, Hero());
             EXPECT_EQ(Hud()->m_bShowBossBar, 1);
-            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(RowOf(rule.id)->hp));
+            EXPECT_EQ(Hud()->m_fBossMaxHP, static_cast<float>(HpOf(rule.id)));
             EXPECT_EQ(Hud()->m_fBossHP, 7.0f);
             const bool close = dx < 200;
             EXPECT_EQ(boss->m_nAction, close ? ACTION_ATTACK : ACTION_SP_ATTACK);
@@ -225,7 +244,7 @@ TEST_F(MidBosses, LubrechtsFacesFlyOnDifferentSlopes) {
 // every action but the SP Attack, Damaged and Death.
 TEST_F(MidBosses, OnlyDorvanKeepsItsFlagInItsAttack) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         CKZObject* boss = Awake(rule.id, 250);
         boss->m_nLife = 100;
         boss->m_bOnce = 1;
@@ -244,7 +263,7 @@ TEST_F(MidBosses, OnlyDorvanKeepsItsFlagInItsAttack) {
 // its burst frame a great burst (once) and immunity.
 TEST_F(MidBosses, ItsDeath) {
     LoadPart();
-    for (const MidBossRule& rule : kMidBossRules) {
+    for (const Pattern& rule : kPattern) {
         SCOPED_TRACE(rule.id);
         stage->m_bVictory = 0;
         stage->m_bStageClear = 0;
@@ -431,7 +450,7 @@ TEST_F(MidBosses, SleepWakeBattleDeathAndTheClear) {
              [&] {
                  EXPECT_GT(woke, 0);
                  EXPECT_EQ(stage->m_pInterface->m_bShowBossBar, 1);
-                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(RowOf(b.id)->hp));
+                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(b.hp));
                  EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[1]);  // the battle's
                  EXPECT_EQ(stage->m_bStageClear, 0);
                  boss->m_nHP = 0;  // the hero wins

@@ -16,6 +16,19 @@ using namespace kztest;
 constexpr int kVillagerIds[] = {TYPE_HIBRI_MAN, TYPE_HIBRI_WOMEN, TYPE_HIBRI_AGED};
 constexpr int kPossessedIds[] = {TYPE_HIBRI_MON_MAN, TYPE_HIBRI_MON_WOMEN, TYPE_HIBRI_MON_AGED};
 
+// The possessed as documented: how near a hero must be across the screen (0: the old one strikes
+// from a band of the screen instead), the steps between two blows, the villager each turns back
+// into, and whether it throws a tooth with every blow.
+struct Possessed {
+    int id, reachX, cooldown, turnsInto;
+    bool throwsTooth;
+};
+constexpr Possessed kPossessedTyped[] = {
+    {TYPE_HIBRI_MON_MAN, 70, 100, TYPE_HIBRI_MAN, false},
+    {TYPE_HIBRI_MON_WOMEN, 100, 100, TYPE_HIBRI_WOMEN, false},
+    {TYPE_HIBRI_MON_AGED, 0, 30, TYPE_HIBRI_AGED, true},
+};
+
 class Villagers : public EnemyWorld {
 protected:
     static constexpr int kFoe = 78;  // a probe enemy: touching, but no hero
@@ -57,7 +70,13 @@ protected:
     int Rescued(int player, int kind) { return Record().nRescued[player - 1][kind]; }
 };
 
-int KindOf(int id) { return VillagerRuleOf(id).kind; }
+// The rescue counter of a villager kind: 0 men, 1 women, 2 aged villagers.
+int KindOf(int id) { return id == TYPE_HIBRI_MAN ? 0 : id == TYPE_HIBRI_WOMEN ? 1 : 2; }
+
+// The speed factor of each type (given back after a walking step): 3.0, the possessed old one's
+// 1.0; and a rescued villager's pace while it runs off: the man's 5.0, the others' 3.0.
+float OwnSpeed(int id) { return id == TYPE_HIBRI_MON_AGED ? 1.0f : 3.0f; }
+float RunSpeed(int id) { return id == TYPE_HIBRI_MAN ? 5.0f : 3.0f; }
 
 // Walking already the way `command` steers (a turn takes a control step of its own).
 void FaceAlong(CKZObject* o, BYTE command) {
@@ -92,7 +111,7 @@ TEST_F(Villagers, WalkALegTowardTheHero) {
         EXPECT_EQ(self->m_byCommand, r.command);
         EXPECT_EQ(self->m_nWalkCounter, r.counterAfter);
         EXPECT_EQ(self->m_nHSpeed, r.hspeed);
-        EXPECT_EQ(self->m_fSpeedFactor, RowOf(r.id)->speed);
+        EXPECT_EQ(self->m_fSpeedFactor, OwnSpeed(r.id));
         EXPECT_EQ(self->m_bState, 0);
     }
 }
@@ -199,7 +218,7 @@ TEST_F(Villagers, RescuedItRunsOffTheScreen) {
         Call(self, Hero());
         EXPECT_EQ(self->m_nHSpeed, r.hspeed);
         if (r.hspeed) {
-            EXPECT_EQ(self->m_fSpeedFactor, VillagerRuleOf(r.id).runSpeed);  // it keeps its running pace
+            EXPECT_EQ(self->m_fSpeedFactor, RunSpeed(r.id));  // it keeps its running pace
         }
         EXPECT_EQ(self->m_bActive, r.gone ? 0 : 1);
     }
@@ -292,7 +311,7 @@ TEST_F(Villagers, ThePossessedStrikeWhenNear) {
         self->m_nLife = r.life;
         Call(self, Hero());
         EXPECT_EQ(self->m_nLife, r.lifeAfter);
-        EXPECT_EQ(self->m_fSpeedFactor, RowOf(r.id)->speed);
+        EXPECT_EQ(self->m_fSpeedFactor, OwnSpeed(r.id));
         switch (r.does) {
             case Strikes:
                 EXPECT_EQ(self->m_byCommand, CMD_ATTACK);
@@ -362,8 +381,8 @@ TEST_F(Villagers, ThePossessedOldOneThrowsATooth) {
 // later calls of the step make no second one. A stunned one does nothing of its own.
 TEST_F(Villagers, BeatenThePossessedTurnBack) {
     LoadPart();
-    for (int id : kPossessedIds) {
-        const PossessedRule& rule = PossessedRuleOf(id);
+    for (const Possessed& rule : kPossessedTyped) {
+        const int id = rule.id;
         for (int hp : {0, -1}) {
             SCOPED_TRACE(testing::Message() << id << " hp " << hp);
             CKZObject* self = Facing(id, -300, 0);  // the hero to its right: it faces right
@@ -437,9 +456,14 @@ protected:
 // left (its placement's direction of escape) and is gone at the screen's edge; the rescue
 // counts once, for player 1.
 TEST_F(VillagerScenes, RescuedThenGoneAtTheEdge) {
-    for (int id : kVillagerIds) {
+    struct Runner {
+        int id;
+        int pace;  // pixels a world step: its running speed factor times its control steps a step
+        int kind;  // its rescue counter: 0 men, 1 women, 2 aged villagers
+    };
+    for (const Runner v : {Runner{TYPE_HIBRI_MAN, 5, 0}, Runner{TYPE_HIBRI_WOMEN, 6, 1}, Runner{TYPE_HIBRI_AGED, 3, 2}}) {
+        const int id = v.id;
         SCOPED_TRACE(id);
-        const VillagerRule& rule = VillagerRuleOf(id);
         Track track;
         const int steps = 400;
         Run(200, {{static_cast<std::uint32_t>(id), 330, 0}}, steps, Tracking(id, steps, track));
@@ -456,10 +480,10 @@ TEST_F(VillagerScenes, RescuedThenGoneAtTheEdge) {
         for (std::size_t s = rescuedAt + 1; s < ran; ++s) EXPECT_EQ(track.x[s], track.x[rescuedAt]) << s;
         // Then it runs left at its pace, and leaves.
         ASSERT_LT(ran + 2, track.x.size());
-        EXPECT_EQ(track.x[ran] - track.x[ran + 1], static_cast<int>(rule.runSpeed) * rule.runSteps);
+        EXPECT_EQ(track.x[ran] - track.x[ran + 1], v.pace);
         EXPECT_EQ(track.x.back(), INT_MIN);
-        EXPECT_EQ(Rescued(1, rule.kind), 1);
-        EXPECT_EQ(Rescued(2, rule.kind), 0);
+        EXPECT_EQ(Rescued(1, v.kind), 1);
+        EXPECT_EQ(Rescued(2, v.kind), 0);
         if (HasFatalFailure()) return;
     }
 }
@@ -523,9 +547,9 @@ TEST_F(VillagerScenes, AJailHoldsItUntilItOpens) {
 // old one strikes from where it stands, inside its band of the screen, and throws a tooth with
 // every blow).
 TEST_F(VillagerScenes, ThePossessedWalkUpAndStrike) {
-    for (int id : kPossessedIds) {
+    for (const Possessed& rule : kPossessedTyped) {
+        const int id = rule.id;
         SCOPED_TRACE(id);
-        const PossessedRule& rule = PossessedRuleOf(id);
         Track track;
         const int steps = 400;
         const int at = rule.reachX ? 330 : 500;  // the old one stands in its band of the screen
