@@ -104,8 +104,9 @@ TEST_F(Pickups, AHeroTakesWhatItsConditionAllows) {
         Call(item, hero);
         EXPECT_EQ(item->m_bActive, r.taken ? 0 : 1);
         EXPECT_EQ(hero->m_nHP, r.hpAfter);
-        const PickupRule& rule = PickupRuleOf(r.id);
-        EXPECT_EQ(item->m_nHP, r.taken && rule.usedUp ? -1 : itemHp);
+        // The card, the extra life and the potions are used up (hit points -1) when taken.
+        const bool usedUp = r.id == 93 || r.id == 95 || r.id == 96 || r.id == 97 || r.id == 98;
+        EXPECT_EQ(item->m_nHP, r.taken && usedUp ? -1 : itemHp);
         const int player = r.who == H1 ? 1 : r.who == H2 ? 2 : 0;
         for (int p : {1, 2}) ExpectGains(Difference(Record(), before, p), p == player ? r.gains : Gains{});
         EXPECT_EQ(SoundIds(), r.sound ? std::vector<int>{r.sound} : std::vector<int>{});

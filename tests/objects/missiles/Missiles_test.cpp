@@ -106,9 +106,11 @@ TEST_F(Missiles, OneStepEach) {
         if (r.after == Flies) {
             EXPECT_FALSE(kit::InAction(m, ACTION_DEATH));
         }
-        const MissileRule& rule = MissileRuleOf(r.id);
-        EXPECT_EQ(m->m_byAnimMode, rule.loop ? 0 : 1);
-        EXPECT_EQ(m->m_nLife, rule.lifeCounts ? 9 : 10);
+        // The tiger face, the stone wind, the rolling stone and the sting play on; only the fire
+        // bird's fire counts its life down.
+        const bool loops = r.id == 178 || r.id == 174 || r.id == 170 || r.id == 193;
+        EXPECT_EQ(m->m_byAnimMode, loops ? 0 : 1);
+        EXPECT_EQ(m->m_nLife, r.id == 258 ? 9 : 10);
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(Walkers, DecideByRangeCooldownAndFrame) {
         Call(self, Hero());
         EXPECT_EQ(self->m_nLife, r.lifeAfter);
         EXPECT_EQ(self->m_byFacing, FACING_LEFT);  // turned to the hero
-        EXPECT_EQ(self->m_fSpeedFactor, RowOf(r.id)->speed);  // given back after the step
+        // Its speed factor given back after the step: 3.0 for the spearman and the swordman, else 0.
+        EXPECT_EQ(self->m_fSpeedFactor, r.id == 4 || r.id == 5 ? 3.0f : 0.0f);
         switch (r.does) {
             case Strikes:
                 EXPECT_EQ(self->m_byCommand, CMD_ATTACK);
@@ -83,8 +84,8 @@ TEST_F(Walkers, DecideByRangeCooldownAndFrame) {
     }
 }
 
-// A stunned walker does nothing of its own; a killed one explodes with its death sound.
-TEST_F(Walkers, StunnedOrKilled) {
+// A stunned walker does nothing of its own (its death: MonsterValues_test).
+TEST_F(Walkers, StunnedDoNothing) {
     LoadPart();
     for (const WalkerRule& rule : kWalkers) {
         SCOPED_TRACE(rule.id);
@@ -94,8 +95,6 @@ TEST_F(Walkers, StunnedOrKilled) {
         Call(stunned, Hero());
         EXPECT_EQ(stunned->m_nLife, 3);
         EXPECT_EQ(stunned->m_nAction, ACTION_MOVE);
-
-        ExpectExplodes(Facing(rule.id, 400, 0), rule.deathSound, rule.scale);
     }
 }
 

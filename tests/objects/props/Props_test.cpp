@@ -53,7 +53,9 @@ TEST_F(Props, EveryPropStandsStillAndTakesNoPartInContacts) {
         EXPECT_EQ(Probes().at(1).calls, 0);
         const int x = prop->m_nX, y = prop->m_nY;
         prop->m_pCharacter->Move(prop, stage.get());
-        EXPECT_EQ(x - prop->m_nX, RowOf(id)->variant);  // the clouds' drift; 0 for the others
+        // The clouds' drift: CLOUD00 1, CLOUD01 and CLOUD04 2, CLOUD02 and CLOUD03 3; 0 for the others.
+        const int drift = id == 50 ? 1 : id == 51 || id == 54 ? 2 : id == 52 || id == 53 ? 3 : 0;
+        EXPECT_EQ(x - prop->m_nX, drift);
         EXPECT_EQ(prop->m_nY, y);
         EXPECT_TRUE(Spawned().empty());
         EXPECT_TRUE(Sounds().empty());
@@ -165,13 +167,13 @@ TEST_F(Props, WithTwoHeroesOnTheUpperStairsTheLastContactSetsTheirDrawOrder) {
     }
 }
 
-// The third box is set once, from the frame of the default action and the row's offsets.
-TEST_F(Props, TheStairsThirdBoxFollowsTheirRow) {
+// The third box is set once, from the frame of the default action and the type's offsets:
+// (220, -250, 0, 0) for the stairs, (-50, -250, -200, 0) for the upper section.
+TEST_F(Props, TheStairsThirdBoxFollowsTheirOffsets) {
     LoadProps({{kStairs, 320, 96}, {kUpperStairs, 320, 96}});
     for (int id : {kStairs, kUpperStairs}) {
         CKZObject* s = OfType(id)[0];
-        const RECT& t = kRow<kStairs>.third;
-        const RECT& offsets = id == kStairs ? t : kRow<kUpperStairs>.third;
+        const RECT offsets = id == kStairs ? RECT{220, -250, 0, 0} : RECT{-50, -250, -200, 0};
         EXPECT_EQ(s->m_rcThird.left, s->m_rcFrame.left + offsets.left);
         EXPECT_EQ(s->m_rcThird.top, s->m_rcFrame.top + offsets.top);
         EXPECT_EQ(s->m_rcThird.right, s->m_rcFrame.right + offsets.right);
