@@ -1,4 +1,4 @@
-// The demo enemies' sprites: every monster, flyer and missile and the first mid-boss has frames
+// The demo enemies' sprites: every monster, flyer and missile and the first two mid-bosses have frames
 // for each action its class takes, as many as the latest frame it acts on; loaded by the game they
 // stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
@@ -36,7 +36,7 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        case 28: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 28: case 17: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
 }
@@ -47,6 +47,7 @@ std::vector<const TypeRow*> EnemyRows() {
     for (const TypeRow& r : kMissileRows) rows.push_back(&r);
     for (const TypeRow& r : kFlyerRows) rows.push_back(&r);
     rows.push_back(&kRow<TYPE_TURVI>);
+    rows.push_back(&kRow<TYPE_DORVAN>);
     return rows;
 }
 
@@ -104,7 +105,9 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     int x = 60;
     for (const TypeRow* row : EnemyRows()) {
         Demo(row->id);
-        placed.push_back({static_cast<std::uint32_t>(row->id), x, row->category == CATEGORY_ENEMY ? 300 : 100});
+        // The mid-bosses, 240 pixels wide, stand in the middle, clear of the floor's end walls.
+        const bool midBoss = row->id == TYPE_TURVI || row->id == TYPE_DORVAN;
+        placed.push_back({static_cast<std::uint32_t>(row->id), midBoss ? 320 : x, row->category == CATEGORY_ENEMY ? 300 : 100});
         x = x >= 560 ? 60 : x + 25;
     }
     Play(Ground(20, placed), 30, {}, {}, {.animate = true});

@@ -24,7 +24,7 @@ using pk::Ground;
 constexpr int kT = 32;                // a tile
 constexpr int kPath = 13 * kT;        // a flat path's surface, as the first part's
 constexpr int kBottom = 15 * kT;      // the bottom of a part: nothing under a gap
-constexpr int kKillZone = 202, kRespawn = 203;
+constexpr int kKillZone = 202, kRespawn = 203, kTurn = 204;
 constexpr int kKeyTypes[] = {28, 14, 17, 18, 22, 23, 27, 13, 31, 32, 36, 37, 39, 40, 41, 42};  // by part
 
 // A plan with every kind of stretch, by columns:
@@ -147,12 +147,13 @@ TEST(DemoPartKit, TheGameMapHasGroundUnderThePathAndNoneInTheGaps) {
     }
 }
 
-TEST(DemoPartKit, EveryGapHasKillZonesAcrossItAndARespawnMarkBeforeIt) {
+TEST(DemoPartKit, EveryGapHasKillZonesAcrossItARespawnMarkBeforeItAndTurningWallsOnItsBanks) {
     const datawriter::StagePart part = Built(EveryStretch());
-    std::vector<datawriter::Placement> zones, marks;
+    std::vector<datawriter::Placement> zones, marks, turns;
     for (const datawriter::Placement& p : Placed(part)) {
         if (p.type == kKillZone) zones.push_back(p);
         if (p.type == kRespawn) marks.push_back(p);
+        if (p.type == kTurn) turns.push_back(p);
     }
     // The kill zone's frame: 64 pixels wide about its x, from its y down.
     const auto& zone = part.sprites.at("hidden_0K").at(5).frames.at(0);
@@ -174,6 +175,14 @@ TEST(DemoPartKit, EveryGapHasKillZonesAcrossItAndARespawnMarkBeforeIt) {
             return m.x < g.left && m.x >= g.left - 256;
         });
         EXPECT_TRUE(marked);
+        // A walker meets a turning wall on the bank before it reaches the edge, from either side.
+        for (const int side : {-1, 1}) {
+            const int edge = side < 0 ? g.left : g.right;
+            const bool turned = std::any_of(turns.begin(), turns.end(), [&](const datawriter::Placement& t) {
+                return (t.x - edge) * side > 0 && (t.x - edge) * side <= kT;
+            });
+            EXPECT_TRUE(turned) << (side < 0 ? "west" : "east") << " bank";
+        }
     }
     EXPECT_EQ(marks.size(), 2u);
 }

@@ -37,6 +37,12 @@ constexpr int Px(int columns) { return columns * kTile; }
 // in the air while it speaks.
 Thing Giant(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 316); }
 
+// A dune: drawn from its position down and to the right, its foot on the ground.
+Thing Dune(const PartPlan& plan, int type, int x) {
+    const int height = type == kDuneL1 || type == kDuneR1 ? 48 : 64;
+    return Put(type, x, SurfaceAt(plan, x) - height);
+}
+
 }  // namespace
 
 PartPlan PlaceholderArena(int number, Theme theme, int keyType) {
@@ -92,19 +98,19 @@ PartPlan PlanOfPart3() {
     const int shelf = kGroundY - 2 * kTile;
     plan.things = {
         // The canyon's mouth: dunes, a cactus, coins, a cobra between two turning walls.
-        Put(kDuneL1, 200, kOnGround), Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
+        Dune(plan, kDuneL1, 200), Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
         Put(kTurn, 420, kOnGround), Put(kCovra, 480), Put(kCactus, 520), Put(kTurn, 560, kOnGround),
-        Put(kMan, 300), Put(kScorpion, 620), Put(kDuneR1, 520, kOnGround),
+        Put(kMan, 300), Put(kScorpion, 620), Dune(plan, kDuneR1, 520),
         // The shelf: an archer, a hawk overhead, a scroll.
-        Put(kTurn, Px(24), shelf), Put(kArcher, Px(30)), Put(kTurn, Px(35) + 16, shelf), Put(kScroll, Px(28), 200),
-        Put(kHawk, Px(33), 120, kFacingLeft), Put(kBone, Px(26), kOnGround),
+        Put(kTurn, Px(24), shelf), Put(kArcher, Px(30)), Put(kScroll, Px(28), 200),
+        Put(kHawk, Px(33), 120, kFacingLeft), Put(kBone, Px(26)),
         // Beyond the crack: a sand hell in the sand, a rolling stone down the slope.
         Put(kSandHell, Px(44)), Put(kGold, Px(46)), Put(kSilver, Px(47)), Put(kRollingStone, Px(51), 200),
         Put(kChest, Px(49)),
         // The floor: a scorpion before the pool, coins over it, a woman by the spring.
-        Put(kTurn, Px(60), kOnGround), Put(kScorpion, Px(64)), Put(kTurn, Px(68) - 8, kOnGround),
+        Put(kTurn, Px(60), kOnGround), Put(kScorpion, Px(64)),
         Put(kGold, Px(70), 300), Put(kGold, Px(72), 300), Put(kWoman, Px(76)), Put(kCactus, Px(80)),
-        Put(kAirman, Px(82), 60, kFacingLeft), Put(kDuneL2, Px(84), kOnGround),
+        Put(kAirman, Px(82), 60, kFacingLeft), Dune(plan, kDuneL2, Px(84)),
         // Past the block: the jail with two villagers, its switch, and an iron door on the way.
         Put(kHeart, Px(90), kGroundY - 90), Put(kSwitch, Px(93), kGroundY - 48),
         Put(kJail, Px(96), kGroundY - 112), Put(kAged, Px(97) + 16), Put(kMan, Px(98)),
@@ -113,8 +119,8 @@ PartPlan PlanOfPart3() {
         Param(kMovingStone, Px(104) + 16, kGroundY - 24, 6), Put(kHawk, Px(110), 100, kFacingLeft),
         // The last stretch: archers on the ledge and under it, a sand hell, a potion.
         Put(kArcher2, Px(124)), Put(kTurn, Px(118), kOnGround), Put(kSwordsman, Px(128)), Put(kTurn, Px(136), kOnGround),
-        Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Put(kDuneR2, Px(140), kOnGround),
-        Put(kCard, Px(142)), Put(kBone, Px(146), kOnGround),
+        Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Dune(plan, kDuneR2, Px(140)),
+        Put(kCard, Px(142)), Put(kBone, Px(146)),
         // Dorvan, the tiger of the canyon.
         Put(kDorvan, Px(160)),
     };
@@ -133,8 +139,8 @@ PartPlan PlanOfPart4() {
     };
     const int floor = Px(32);
     plan.things = {
-        Put(kDuneL1, 200, kOnGround), Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Put(kDuneR2, 560, kOnGround),
-        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80, kOnGround), Put(kDuneL2, floor + 300, kOnGround),
+        Dune(plan, kDuneL1, 200), Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 560),
+        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80), Dune(plan, kDuneL2, floor + 300),
         Put(kCloud0, floor + 200, 40),
     };
     // Tekmor, the stone golem, at the floor's east side.
