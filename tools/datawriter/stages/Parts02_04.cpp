@@ -5,7 +5,7 @@
 // scorpions, sand hells and archers, cacti, a rolling stone, a stepping stone over a chasm, a
 // jail with two villagers opened by a switch beside an iron door, chests and coins, and Dorvan
 // guarding the canyon's end. Part 4: the canyon's floor, where the stone golem Tekmor waits
-// among the dunes.
+// beyond a dune.
 #include "tools/datawriter/stages/Plans.h"
 
 namespace datawriter::partkit {
@@ -86,8 +86,8 @@ PartPlan PlanOfPart3() {
         {Ground::Pit, 3, 2},                          // 36: a crack in the shelf
         {Ground::Run, 14, 2},                         // 39
         {Ground::SlopeDown, 6, 2}, {Ground::Run, 10, 2},  // 53: down to the floor
-        {Ground::Water, 4, 2},                        // 69: a spring's pool
-        {Ground::Run, 14, 2},                         // 73
+        {Ground::Water, 3, 2},                        // 69: a spring's pool
+        {Ground::Run, 15, 2},                         // 72
         {Ground::Wall, 2, 2},                         // 87: a fallen block
         {Ground::Run, 16, 2},                         // 89: the jail and the door
         {Ground::Pit, 9, 2},                          // 105: the chasm, a stone travelling over it
@@ -97,10 +97,11 @@ PartPlan PlanOfPart3() {
     };
     const int shelf = kGroundY - 2 * kTile;
     plan.things = {
-        // The canyon's mouth: dunes, a cactus, coins, a cobra between two turning walls.
-        Dune(plan, kDuneL1, 200), Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
+        // The canyon's mouth: a cactus, coins, a cobra between two turning walls, a dune whose sand
+        // pushes whoever crosses it on.
+        Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
         Put(kTurn, 420, kOnGround), Put(kCovra, 480), Put(kCactus, 520), Put(kTurn, 560, kOnGround),
-        Put(kMan, 300), Put(kScorpion, 620), Dune(plan, kDuneR1, 520),
+        Put(kMan, 300), Put(kScorpion, 620), Dune(plan, kDuneR1, 660),
         // The shelf: an archer, a hawk overhead, a scroll.
         Put(kTurn, Px(24), shelf), Put(kArcher, Px(30)), Put(kScroll, Px(28), 200),
         Put(kHawk, Px(33), 120, kFacingLeft), Put(kBone, Px(26)),
@@ -110,11 +111,12 @@ PartPlan PlanOfPart3() {
         // The floor: a scorpion before the pool, coins over it, a woman by the spring.
         Put(kTurn, Px(60), kOnGround), Put(kScorpion, Px(64)),
         Put(kGold, Px(70), 300), Put(kGold, Px(72), 300), Put(kWoman, Px(76)), Put(kCactus, Px(80)),
-        Put(kAirman, Px(82), 60, kFacingLeft), Dune(plan, kDuneL2, Px(84)),
-        // Past the block: the jail with two villagers, its switch, and an iron door on the way.
-        Put(kHeart, Px(90), kGroundY - 90), Put(kSwitch, Px(93), kGroundY - 48),
-        Put(kJail, Px(96), kGroundY - 112), Put(kAged, Px(97) + 16), Put(kMan, Px(98)),
-        Put(kDoor, Px(102), kGroundY - 160), Put(kCovra, Px(100)),
+        Put(kAirman, Px(82), 60, kFacingLeft), Dune(plan, kDuneL1, Px(80)),
+        // The switch on the fallen block, where a shot from the path reaches it; past the block the
+        // jail with two villagers, and an iron door on the way.
+        Put(kSwitch, Px(87) + 12, kGroundY - 2 * kTile - 48), Put(kHeart, Px(90), kGroundY - 90),
+        Put(kJail, Px(92), kGroundY - 112), Put(kAged, Px(93) + 16), Put(kMan, Px(94)),
+        Put(kCovra, Px(97)), Put(kDoor, Px(100), kGroundY - 160),
         // The chasm: a stone travels across and back (two pixels a step, 200 each way).
         Param(kMovingStone, Px(104) + 16, kGroundY - 24, 6), Put(kHawk, Px(110), 100, kFacingLeft),
         // The last stretch: archers on the ledge and under it, a sand hell, a potion.
@@ -139,8 +141,8 @@ PartPlan PlanOfPart4() {
     };
     const int floor = Px(32);
     plan.things = {
-        Dune(plan, kDuneL1, 200), Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 560),
-        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80), Dune(plan, kDuneL2, floor + 300),
+        Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 520),
+        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80),
         Put(kCloud0, floor + 200, 40),
     };
     // Tekmor, the stone golem, at the floor's east side.
