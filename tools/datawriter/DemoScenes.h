@@ -4,8 +4,11 @@
 // line's words (drawn in Hangul with the fonts the platform maps), voices, music and a chime.
 #pragma once
 
+#include "tools/datawriter/Pictures.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace datawriter {
 
@@ -17,9 +20,27 @@ constexpr std::uint32_t kWordsBoxEdge = 0xC0A060, kWordsBoxInside = 0x182038;
 
 bool WriteDemoScenes(const std::string& root, std::string& error);
 
-// The boss dialogue of a stage part (Data/StageN/stageN.sce): the guardian wakes and speaks, the
-// hero in play answers, the guardian takes up the fight; its pictures and voice beside it. It
-// uses the scenes' box, portraits and voices (WriteDemoScenes).
+// The boss dialogue of a stage part 1..16 (Data/StageN/stageN.sce), played when the part's
+// mid-boss or boss wakes: that guardian speaks, naming the stage's place, the hero in play
+// answers, the guardian takes up the fight; its pictures and voice beside it. It uses the
+// scenes' box, portraits and voices (WriteDemoScenes).
 bool WriteDemoStageDialogue(const std::string& root, int part, std::string& error);
+// The type id of the one who speaks in a part's dialogue (the part's key character); 0 for no part.
+int StageDialogueSpeaker(int part);
+
+// The head and shoulders of a standing figure (its clear pixels the colour key), as the scenes'
+// portraits show them: 160 x 200, from just above the top of the head, figures no taller than
+// that twice as large.
+Picture FigurePortrait(const Picture& figure);
+// The portrait of a part's guardian in its dialogue, cut from its own standing sprite.
+Picture GuardianPortrait(int part);
+
+// The quiz's true-or-false questions (Data\Random\Data00.qz .. Data59.qz): each question's
+// words and its true answer. WriteDemoScenes writes them with their pictures and sounds.
+struct DemoQuizQuestion {
+    const char* words;  // UTF-8
+    bool answer;        // true: O
+};
+const std::vector<DemoQuizQuestion>& DemoQuizQuestions();
 
 }  // namespace datawriter
