@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -122,21 +123,42 @@ Picture FacePortrait(std::uint32_t coat, std::uint32_t hair) {
 }  // namespace
 
 Picture FigurePortrait(const Picture& figure) {
-    // A figure as tall as the portrait or less is shown twice as large.
-    const int scale = figure.height > kPortraitHeight ? 1 : 2;
-    // The top of the head, and the middle of the head's row there.
-    int top = 0, left = figure.width, right = 0;
-    for (bool found = false; top < figure.height && !found; ++top)
+    // Where the figure is drawn in its frame.
+    int left = figure.width, right = -1, top = figure.height, bottom = -1;
+    for (int y = 0; y < figure.height; ++y)
         for (int x = 0; x < figure.width; ++x)
-            if (figure.At(x, top) != kKey) {
-                found = true;
+            if (figure.At(x, y) != kKey) {
                 left = std::min(left, x);
                 right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
-    const int cx = (left + right) / 2, from = std::max(top - 10, 0);
     Canvas c(kPortraitWidth, kPortraitHeight, kKey);
-    c.Draw(figure, cx - kPortraitWidth / scale / 2, from, kPortraitWidth / scale, kPortraitHeight / scale, 0, 0,
-           kPortraitWidth, kPortraitHeight);
+    if (right < 0) return c.picture();
+    const int width = right - left + 1, height = bottom - top + 1;
+    int srcWidth = 0, srcHeight = 0, centre = 0, from = 0;
+    if (width > height) {
+        // A beast wider than tall shows whole, in the middle.
+        srcWidth = width + 8;
+        srcHeight = srcWidth * kPortraitHeight / kPortraitWidth;
+        centre = (left + right) / 2;
+        from = top + height / 2 - srcHeight / 2;
+    } else {
+        // One that stands shows its head and shoulders, the upper part of its height, around
+        // the middle of what it carries up there (its head and anything raised beside it).
+        srcHeight = std::max(height * 9 / 20, 24);
+        srcWidth = srcHeight * kPortraitWidth / kPortraitHeight;
+        long sum = 0, count = 0;
+        for (int y = top; y < top + height / 6; ++y)
+            for (int x = left; x <= right; ++x)
+                if (figure.At(x, y) != kKey) {
+                    sum += x;
+                    ++count;
+                }
+        centre = count ? static_cast<int>(sum / count) : (left + right) / 2;
+        from = top - srcHeight / 12;
+    }
+    c.Draw(figure, centre - srcWidth / 2, from, srcWidth, srcHeight, 0, 0, kPortraitWidth, kPortraitHeight);
     return c.picture();
 }
 
@@ -382,10 +404,16 @@ std::string AtPlace(const char* words, const std::string& place) {
 
 // A standing figure of the demo's sprites by name: the first frame of its Ready action.
 std::optional<Picture> StandingFigure(const std::string& sprite) {
-    for (const auto& list : {DemoEnemySprites(), DemoBossSprites()})
-        for (const DemoSprite& s : list)
-            if (s.name == sprite && s.actions.count(5)) return SpriteFramePicture(s.actions.at(5).frames.front());
-    return std::nullopt;
+    static const std::map<std::string, Picture> figures = [] {
+        std::map<std::string, Picture> out;
+        for (const auto& list : {DemoEnemySprites(), DemoBossSprites()})
+            for (const DemoSprite& s : list)
+                if (s.actions.count(5)) out.emplace(s.name, SpriteFramePicture(s.actions.at(5).frames.front()));
+        return out;
+    }();
+    const auto found = figures.find(sprite);
+    if (found == figures.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace

@@ -28,9 +28,8 @@ bool WriteDemoStageDialogue(const std::string& root, int part, std::string& erro
 // The type id of the one who speaks in a part's dialogue (the part's key character); 0 for no part.
 int StageDialogueSpeaker(int part);
 
-// The head and shoulders of a standing figure (its clear pixels the colour key), as the scenes'
-// portraits show them: 160 x 200, from just above the top of the head, figures no taller than
-// that twice as large.
+// A figure (its clear pixels the colour key) as the scenes' portraits show it, 160 x 200: the
+// head and shoulders of one that stands, the whole of a beast wider than tall.
 Picture FigurePortrait(const Picture& figure);
 // The portrait of a part's guardian in its dialogue, cut from its own standing sprite.
 Picture GuardianPortrait(int part);
