@@ -352,6 +352,7 @@ bool WriteScene(SceneFiles& files, int number, bool prologue, const Place& place
 struct Guardian {
     int type;                  // its type id
     const char* sprite;        // the sprite its portrait is cut from
+    const char* likeness;      // another sprite of the same one, while its own is not drawn
     const char* name;          // as the dialogue shows it
     double pitch;              // of its voice, in Hz
     std::uint32_t coat, hair;  // its face, while it has no figure of its own
@@ -359,32 +360,38 @@ struct Guardian {
     const char* fights;        // its last words, as the fight begins
 };
 const Guardian kGuardians[16] = {
-    {28, "turvi", "투르비", 110.0, 0x705838, 0x3A2A18, "누가 감히 @의 잠을 깨우느냐!", "그렇다면 힘으로 지나가 보아라!"},
-    {14, "vantrix", "반트릭스", 100.0, 0x606878, 0x202028, "@의 수호자를 쓰러뜨린 자들이 너희냐!",
-     "내 검을 받아라!"},
-    {17, "dorvan", "도르반", 120.0, 0x806030, 0x302010, "@에서 소란을 피우는 자들이 누구냐!",
-     "내 짐승들이 너희를 찢어 놓으리라!"},
-    {18, "tekmor", "테크모르", 80.0, 0x808078, 0x505048, "쿠웅... @의 돌이 너희를 막는다.",
-     "부서지는 것은 너희일 것이다!"},
-    {22, "wulfo", "울포", 130.0, 0x907050, 0x604020, "@의 모래바람이 너희를 삼키리라!", "내 울음소리를 들어라!"},
-    {23, "scolpi_head", "스콜피", 170.0, 0x602818, 0x301008, "스스스... @의 모래 아래로 끌고 가 주마!",
-     "내 독침을 피할 수 있을까?"},
-    {27, "brandok", "브란독", 95.0, 0x585048, 0x282420, "@의 어둠 속으로 잘 왔다.", "바위에 깔려 사라져라!"},
-    {13, "queen", "여왕", 260.0, 0x406020, 0xC0A020, "내 아이들이 잠든 @까지 들어오다니!", "여왕의 불꽃을 받아라!"},
-    {31, "mordo", "모르도", 140.0, 0x2070A0, 0x104060, "@의 파도가 너희를 집어삼키리라!", "물속 깊이 가라앉아라!"},
-    {32, "anemon", "아네몬", 230.0, 0xC05080, 0x802050, "@의 바다는 나의 것. 돌아가라!",
-     "내 촉수에서 벗어날 수 없다!"},
-    {36, "lubrecht", "루브레히트", 105.0, 0x704030, 0x401808, "@의 문을 지키는 것은 바로 나다!",
-     "여기까지 온 대가를 치러라!"},
-    {37, "anubis", "아누비스", 90.0, 0x202020, 0xC0A040, "@에 발을 들인 자, 심판을 받으리라.",
-     "죽은 자들이여, 일어나라!"},
-    {39, "gaddoryn", "가도린", 125.0, 0x6080A0, 0xE0E8F0, "@의 찬바람이 너희 발을 묶으리라!",
-     "바람에 날려 사라져라!"},
-    {40, "dembor", "뎀보르", 85.0, 0x802020, 0x200808, "마왕의 길목인 @까지 오다니, 제법이구나.",
-     "이 뿔로 너희를 꿰뚫어 주마!"},
-    {41, "dembor2", "뎀보르", 85.0, 0x802020, 0x200808, "아직 끝나지 않았다! @에서 다시 만났구나!",
-     "이번에는 놓치지 않겠다!"},
-    {42, "ra", "라", 70.0, 0xF0C040, 0xA06010, "@의 꼭대기까지 올라온 인간들이여.", "태양의 불길로 모두 태워 주마!"},
+    {28, "turvi", nullptr, "투르비", 110.0, 0x705838, 0x3A2A18,
+     "누가 감히 @의 잠을 깨우느냐!", "그렇다면 힘으로 지나가 보아라!"},
+    {14, "vantrix", nullptr, "반트릭스", 100.0, 0x606878, 0x202028,
+     "@의 수호자를 쓰러뜨린 자들이 너희냐!", "내 검을 받아라!"},
+    {17, "dorvan", nullptr, "도르반", 120.0, 0x806030, 0x302010,
+     "@에서 소란을 피우는 자들이 누구냐!", "내 짐승들이 너희를 찢어 놓으리라!"},
+    {18, "tekmor", nullptr, "테크모르", 80.0, 0x808078, 0x505048,
+     "쿠웅... @의 돌이 너희를 막는다.", "부서지는 것은 너희일 것이다!"},
+    {22, "wulfo", nullptr, "울포", 130.0, 0x907050, 0x604020,
+     "@의 모래바람이 너희를 삼키리라!", "내 울음소리를 들어라!"},
+    {23, "scolpi_head", nullptr, "스콜피", 170.0, 0x602818, 0x301008,
+     "스스스... @의 모래 아래로 끌고 가 주마!", "내 독침을 피할 수 있을까?"},
+    {27, "brandok", nullptr, "브란독", 95.0, 0x585048, 0x282420,
+     "@의 어둠 속으로 잘 왔다.", "바위에 깔려 사라져라!"},
+    {13, "queen", nullptr, "여왕", 260.0, 0x406020, 0xC0A020,
+     "내 아이들이 잠든 @까지 들어오다니!", "여왕의 불꽃을 받아라!"},
+    {31, "mordo", nullptr, "모르도", 140.0, 0x2070A0, 0x104060,
+     "@의 파도가 너희를 집어삼키리라!", "물속 깊이 가라앉아라!"},
+    {32, "anemon", nullptr, "아네몬", 230.0, 0xC05080, 0x802050,
+     "@의 바다는 나의 것. 돌아가라!", "내 촉수에서 벗어날 수 없다!"},
+    {36, "lubrecht", nullptr, "루브레히트", 105.0, 0x704030, 0x401808,
+     "@의 문을 지키는 것은 바로 나다!", "여기까지 온 대가를 치러라!"},
+    {37, "anubis", nullptr, "아누비스", 90.0, 0x202020, 0xC0A040,
+     "@에 발을 들인 자, 심판을 받으리라.", "죽은 자들이여, 일어나라!"},
+    {39, "gaddoryn", nullptr, "가도린", 125.0, 0x6080A0, 0xE0E8F0,
+     "@의 찬바람이 너희 발을 묶으리라!", "바람에 날려 사라져라!"},
+    {40, "dembor", nullptr, "뎀보르", 85.0, 0x802020, 0x200808,
+     "마왕의 길목인 @까지 오다니, 제법이구나.", "이 뿔로 너희를 꿰뚫어 주마!"},
+    {41, "dembor2", "dembor", "뎀보르", 85.0, 0x802020, 0x200808,
+     "아직 끝나지 않았다! @에서 다시 만났구나!", "이번에는 놓치지 않겠다!"},
+    {42, "ra", nullptr, "라", 70.0, 0xF0C040, 0xA06010,
+     "@의 꼭대기까지 올라온 인간들이여.", "태양의 불길로 모두 태워 주마!"},
 };
 
 // What each hero answers, by part in turns of four.
@@ -422,7 +429,9 @@ int StageDialogueSpeaker(int part) { return part >= 1 && part <= 16 ? kGuardians
 
 Picture GuardianPortrait(int part) {
     const Guardian& g = kGuardians[std::clamp(part, 1, 16) - 1];
-    if (const std::optional<Picture> figure = StandingFigure(g.sprite)) return FigurePortrait(*figure);
+    for (const char* sprite : {g.sprite, g.likeness})
+        if (sprite)
+            if (const std::optional<Picture> figure = StandingFigure(sprite)) return FigurePortrait(*figure);
     return FacePortrait(g.coat, g.hair);
 }
 
@@ -518,17 +527,21 @@ const std::vector<DemoQuizQuestion> kQuizQuestions = {
     {"사자는 풀만 먹고 산다.", false},             {"지구의 위성은 달 하나뿐이다.", true},
 };
 
-// The question over the stage, above the two answers: a panel in the words' box colours with
-// the question's number and its words.
-Picture QuizPanel(int number, const std::string& words) {
-    Picture p = MakePicture(600, 100, [](int x, int y) -> std::uint32_t {
-        const int dx = x < 16 ? 16 - x : x > 583 ? x - 583 : 0;
-        const int dy = y < 16 ? 16 - y : y > 83 ? y - 83 : 0;
+// A rounded panel in the words' box colours, drawn over the stage.
+Picture QuizBox(int width, int height) {
+    return MakePicture(width, height, [width, height](int x, int y) -> std::uint32_t {
+        const int dx = x < 16 ? 16 - x : x > width - 17 ? x - (width - 17) : 0;
+        const int dy = y < 16 ? 16 - y : y > height - 17 ? y - (height - 17) : 0;
         const int r = dx * dx + dy * dy;
         if (r > 16 * 16) return kKey;
-        if (r > 12 * 12 || x < 4 || x > 595 || y < 4 || y > 95) return kWordsBoxEdge;
+        if (r > 12 * 12 || x < 4 || x > width - 5 || y < 4 || y > height - 5) return kWordsBoxEdge;
         return kWordsBoxInside;
     });
+}
+
+// The question, above the two answers: its number and its words.
+Picture QuizPanel(int number, const std::string& words) {
+    Picture p = QuizBox(600, 100);
     DrawWords(p, 20, 12, 0xF0C040, 24, true, "문제 " + std::to_string(number));
     DrawWords(p, 20, 54, 0xFFFFFF, 22, false, words);
     return Indexed(p);
@@ -536,9 +549,9 @@ Picture QuizPanel(int number, const std::string& words) {
 
 // How to answer, between the two answers.
 Picture QuizHint() {
-    Picture p = MakePicture(240, 70, [](int, int) { return kKey; });
-    DrawWords(p, 10, 4, 0xFFFFFF, 20, true, "← 맞으면 O");
-    DrawWords(p, 10, 38, 0xFFFFFF, 20, true, "틀리면 X →");
+    Picture p = QuizBox(240, 76);
+    DrawWords(p, 20, 10, 0xFFFFFF, 20, true, "← 맞으면 O");
+    DrawWords(p, 20, 42, 0xFFFFFF, 20, true, "틀리면 X →");
     return Indexed(p);
 }
 
