@@ -3,6 +3,7 @@
 // the quiz's answers over the stage.
 #include "tools/datawriter/DemoHeroes.h"
 #include "tools/datawriter/DemoPictureParts.h"
+#include "tools/datawriter/DemoScenes.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 #include "tools/datawriter/DemoSprites.h"
 
@@ -71,16 +72,8 @@ Canvas InfoText() {
 }
 
 // ---------------------------------------------------------------- loading pictures
-struct StageLook {
-    std::uint32_t sky, horizon, land;
-};
-constexpr StageLook kStageLooks[8] = {
-    {0x4070C0, 0xC0D8F0, 0x306828}, {0x203880, 0x80A0D0, 0x605030}, {0x101830, 0x604060, 0x282030},
-    {0x6090B0, 0xE0E8F0, 0xD0D8E0}, {0x002040, 0x2080A0, 0x104050}, {0x401010, 0xE08020, 0x301008},
-    {0x302040, 0xA080C0, 0x403050}, {0x080808, 0x602020, 0x180808}};
-
 Canvas LoadingPicture(int stage) {
-    const StageLook& look = kStageLooks[stage - 1];
+    const StagePlace& look = DemoStagePlace(stage);
     Canvas c(640, 480, look.sky);
     c.Gradient(0, 0, 640, 300, look.sky, look.horizon);
     for (int x = 0; x < 640; ++x) {
@@ -196,7 +189,7 @@ void AddPlayPictures(std::vector<DemoPictureFile>& files) {
         files.push_back({"Loading\\stage" + std::to_string(stage) + ".bmp",
                          [stage] { return LoadingPicture(stage).picture(); },
                          // Two of them as JPEG: the loader reads that too.
-                         stage % 4 == 3 ? PictureEncoding::Jpeg : PictureEncoding::Bmp16});
+                         stage % 4 == 0 ? PictureEncoding::Jpeg : PictureEncoding::Bmp16});
 
     files.push_back({"GO_BG.bmp", [] { return GameOverBackground().picture(); }, PictureEncoding::Jpeg});
     files.push_back({"GO_GAMEOVER.bmp", [] { return GameOverTitle().picture(); }, PictureEncoding::Bmp16});

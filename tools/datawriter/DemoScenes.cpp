@@ -53,11 +53,7 @@ void DrawWords(Picture& p, int x, int y, std::uint32_t rgb, int height, bool bol
     DeleteObject(font);
 }
 
-// Where a scene is played, by stage: its name and its colours.
-struct Place {
-    const char* name;
-    std::uint32_t sky, horizon, land;
-};
+using Place = StagePlace;
 const Place kPlaces[] = {
     {"안개 숲", 0x506070, 0xA0B0B0, 0x204020},     {"강변 마을", 0x3070C0, 0xE0D0A0, 0x607030},
     {"모래 사막", 0x4080D0, 0xF0D090, 0xC09850},   {"어둠의 동굴", 0x181420, 0x504060, 0x282030},
@@ -424,6 +420,8 @@ std::optional<Picture> StandingFigure(const std::string& sprite) {
 }
 
 }  // namespace
+
+const StagePlace& DemoStagePlace(int stage) { return kPlaces[std::clamp(stage, 1, 8) - 1]; }
 
 int StageDialogueSpeaker(int part) { return part >= 1 && part <= 16 ? kGuardians[part - 1].type : 0; }
 

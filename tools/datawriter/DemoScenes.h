@@ -20,6 +20,14 @@ constexpr std::uint32_t kWordsBoxEdge = 0xC0A060, kWordsBoxInside = 0x182038;
 
 bool WriteDemoScenes(const std::string& root, std::string& error);
 
+// Where each stage 1..8 is played, as its scenes, its dialogues and its loading picture show
+// it: its name and its colours.
+struct StagePlace {
+    const char* name;  // UTF-8
+    std::uint32_t sky, horizon, land;
+};
+const StagePlace& DemoStagePlace(int stage);
+
 // The boss dialogue of a stage part 1..16 (Data/StageN/stageN.sce), played when the part's
 // mid-boss or boss wakes: that guardian speaks, naming the stage's place, the hero in play
 // answers, the guardian takes up the fight; its pictures and voice beside it. It uses the
