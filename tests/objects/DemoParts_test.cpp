@@ -268,13 +268,17 @@ TEST_F(DemoParts, PartsTwoToFourLoadWithTheirKeyCharacterOnTheGround) {
         EXPECT_GT(hero->m_nHP, 0);
         EXPECT_EQ(hero->m_byTileBits & 2, 2) << hero->m_nX << "," << hero->m_nY;
         EXPECT_EQ(hero->m_nY + 140, pk::SurfaceAt(plan, hero->m_nX));  // his feet 140 below him
-        // Put before the key character, who comes into view and falls to the ground, not through it.
+        // Put before the key character, who comes into view, wakes and speaks, and stands on the
+        // ground, not through it.
         const std::vector<CKZObject*> keys = OfType(kKeyTypes[number - 1]);
         ASSERT_EQ(keys.size(), 1u);
         const CKZObject& key = *keys[0];
         hero->m_nX = key.m_nX - 300;
         hero->m_nY = 100;
-        Play(150);
+        for (int frame = 0; frame < 300; ++frame) {  // Return moves the words of its waking on
+            if (stage->m_bTalkMode && frame % 20 == 0) stage->OnMessage(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+            Play(1);
+        }
         EXPECT_FALSE(key.m_bDead);
         const int surface = pk::SurfaceAt(plan, (key.m_rcBody.left + key.m_rcBody.right) / 2);
         EXPECT_NEAR(key.m_rcBody.bottom, surface, 16) << key.m_nX << "," << key.m_nY;

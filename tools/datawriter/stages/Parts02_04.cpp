@@ -37,6 +37,10 @@ constexpr int Px(int columns) { return columns * kTile; }
 // in the air while it speaks.
 Thing Giant(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 316); }
 
+// A mid-boss standing on the ground at x, as the ground enemies are drawn: its feet 96 pixels
+// below its position.
+Thing Standing(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 96); }
+
 // A dune: drawn from its position down and to the right, its foot on the ground.
 Thing Dune(const PartPlan& plan, int type, int x) {
     const int height = type == kDuneL1 || type == kDuneR1 ? 48 : 64;
@@ -50,7 +54,7 @@ PartPlan PlaceholderArena(int number, Theme theme, int keyType) {
     plan.number = number;
     plan.theme = theme;
     plan.ground = {{Ground::Run, 40, 2}};
-    plan.things = {Put(keyType, Px(30))};
+    plan.things = {number % 2 ? Standing(plan, keyType, Px(30)) : Giant(plan, keyType, Px(30))};
     plan.tune = number % 8;
     return plan;
 }
@@ -123,9 +127,9 @@ PartPlan PlanOfPart3() {
         Put(kArcher2, Px(124)), Put(kTurn, Px(118), kOnGround), Put(kSwordsman, Px(128)), Put(kTurn, Px(136), kOnGround),
         Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Dune(plan, kDuneR2, Px(140)),
         Put(kCard, Px(142)), Put(kBone, Px(146)),
-        // Dorvan, the tiger of the canyon.
-        Put(kDorvan, Px(160)),
     };
+    // Dorvan, the tiger of the canyon.
+    plan.things.push_back(Standing(plan, kDorvan, Px(160)));
     plan.heroX = 128;
     plan.tune = 1;
     return plan;
