@@ -56,7 +56,7 @@ struct World {
         r.nLives[1] = -1;
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
         std::string error;
-        if (!datawriter::WriteDemoTree(".", &SpawnsOf, error, {1})) std::abort();  // the forest only
+        if (!datawriter::WriteDemoTree(".", &SpawnsOf, error)) std::abort();  // every part: which is busiest?
     }
     ~World() {
         CKZStage::SetCharacterFactory(nullptr);

@@ -20,11 +20,20 @@ using kztest::Step;
 
 constexpr int kHeroChosen = 2;  // one step to the right of the first
 
+// The parts a game is saved in. Known missing: parts 3 to 16, whose stages' game parts end the
+// game as they load (their mid-bosses have no sprites in the demo tree yet), so that no game
+// can go on there.
+constexpr int kParts[] = {1, 2};
+
 // The cycle that plays stage part `part`: stage (part + 1) / 2's game part or boss part.
 int PartCycle(int part) { return (part % 2 ? CYCLE_STAGE1_GAME : CYCLE_STAGE1_BOSS) + 4 * ((part - 1) / 2); }
 
 class SaveEveryPart : public kztest::ScriptedGame {
 protected:
+    // The parts played here, and the game parts of their stages.
+    SaveEveryPart() {
+        for (int part : kParts) stageParts.insert({part, part - 1 + part % 2});
+    }
     CKZStage* Stage() {
         auto* play = dynamic_cast<CCycleStagePlay*>(Manager().GetCurrentCycle());
         return play ? play->GetStage() : nullptr;
@@ -44,9 +53,7 @@ protected:
 };
 
 TEST_F(SaveEveryPart, ASaveMadeInAPartLoadsIntoItsStagesGamePartAndPlayGoesOn) {
-    // The parts the demo tree holds. Not there yet, so not played here: parts 2 to 16.
-    const int parts[] = {1};
-    for (int part : parts) {
+    for (int part : kParts) {
         SCOPED_TRACE("stage part " + std::to_string(part));
         const int stage = (part + 1) / 2;
         const int gamePart = PartCycle(2 * stage - 1);
