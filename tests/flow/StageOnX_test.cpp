@@ -37,9 +37,7 @@ protected:
     }
 };
 
-// Off until the boss of the forest's clearing (part 2) stands on its floor: in the tree as it is
-// written now the boss falls through the floor once its words are over, out of every shot's way.
-TEST_F(StageOnX, DISABLED_TheRealGamePlayedByKeysThroughTheFirstStage) {
+TEST_F(StageOnX, TheRealGamePlayedByKeysThroughTheFirstStage) {
     StartGame();
     if (HasFatalFailure()) return;
     IntoTheFirstPart();
