@@ -6,6 +6,7 @@
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 #include "tests/flow/GameScript.h"
+#include "tools/datawriter/DemoStage.h"
 
 #include <SDL.h>
 
@@ -18,22 +19,15 @@ namespace {
 
 using kztest::Step;
 
-constexpr int kHeroChosen = 2;  // one step to the right of the first
-
-// The parts a game is saved in. Known missing: parts 3 to 16, whose stages' game parts end the
-// game as they load (their mid-bosses have no sprites in the demo tree yet), so that no game
-// can go on there.
-constexpr int kParts[] = {1, 2};
+constexpr int kHeroChosen = 2;   // one step to the right of the first
+constexpr int kSaveFrame = 300;  // of the part, when the game is saved
 
 // The cycle that plays stage part `part`: stage (part + 1) / 2's game part or boss part.
 int PartCycle(int part) { return (part % 2 ? CYCLE_STAGE1_GAME : CYCLE_STAGE1_BOSS) + 4 * ((part - 1) / 2); }
 
 class SaveEveryPart : public kztest::ScriptedGame {
 protected:
-    // The parts played here, and the game parts of their stages.
-    SaveEveryPart() {
-        for (int part : kParts) stageParts.insert({part, part - 1 + part % 2});
-    }
+    SaveEveryPart() { stageParts = datawriter::DemoPartNumbers(); }
     CKZStage* Stage() {
         auto* play = dynamic_cast<CCycleStagePlay*>(Manager().GetCurrentCycle());
         return play ? play->GetStage() : nullptr;
@@ -53,7 +47,7 @@ protected:
 };
 
 TEST_F(SaveEveryPart, ASaveMadeInAPartLoadsIntoItsStagesGamePartAndPlayGoesOn) {
-    for (int part : kParts) {
+    for (int part : datawriter::DemoPartNumbers()) {
         SCOPED_TRACE("stage part " + std::to_string(part));
         const int stage = (part + 1) / 2;
         const int gamePart = PartCycle(2 * stage - 1);
@@ -75,9 +69,16 @@ TEST_F(SaveEveryPart, ASaveMadeInAPartLoadsIntoItsStagesGamePartAndPlayGoesOn) {
         };
         // Into the part, as the parts before it would lead there.
         if (part != 1) steps.push_back({CYCLE_STAGE1_GAME, 1, [part] { Go(PartCycle(part)); }});
+        // A boss may speak as its part begins: the player moves the words on with Return, and
+        // opens the in-game menu a few seconds in.
         const int here = PartCycle(part);
-        steps.push_back({here, 10, [&, part] {
+        eachFrame = [&, here](int cycle) {
+            if (cycle == here && Stage() && Stage()->m_bTalkMode && frame_ % 20 == 0) Tap(SDL_SCANCODE_RETURN);
+        };
+        const int t = kSaveFrame;
+        steps.push_back({here, t, [&, part] {
                              ASSERT_NE(Stage(), nullptr) << "the part was not built";
+                             EXPECT_FALSE(Stage()->m_bTalkMode);
                              EXPECT_EQ(Record().nStage, part);
                              // What the game has gathered by now.
                              Record().nGold[0] = 1000 + part;
@@ -85,18 +86,18 @@ TEST_F(SaveEveryPart, ASaveMadeInAPartLoadsIntoItsStagesGamePartAndPlayGoesOn) {
                              Record().nRescued[0][1] = 2;
                              Tap(SDL_SCANCODE_ESCAPE);  // the in-game menu, on "continue"
                          }});
-        steps.push_back({here, 11, [] { Tap(SDL_SCANCODE_UP); }});       // "save"
-        steps.push_back({here, 12, [] { Tap(SDL_SCANCODE_RETURN); }});   // the save screen, on slot 1
-        Taps(steps, here, 13, SDL_SCANCODE_RIGHT, slot - 1);
-        steps.push_back({here, 13 + slot, [] { Tap(SDL_SCANCODE_RETURN); }});  // saved; the menu closes
-        steps.push_back({here, 14 + slot, [&] {
+        steps.push_back({here, t + 1, [] { Tap(SDL_SCANCODE_UP); }});      // "save"
+        steps.push_back({here, t + 2, [] { Tap(SDL_SCANCODE_RETURN); }});  // the save screen, on slot 1
+        Taps(steps, here, t + 3, SDL_SCANCODE_RIGHT, slot - 1);
+        steps.push_back({here, t + 3 + slot, [] { Tap(SDL_SCANCODE_RETURN); }});  // saved; the menu closes
+        steps.push_back({here, t + 4 + slot, [&] {
                              saved = SlotBytes(slot);
                              EXPECT_TRUE(RecordIs(saved)) << "the slot holds the game as it was";
                              EXPECT_FALSE(Stage()->m_bMenuOpen);
                              Tap(SDL_SCANCODE_ESCAPE);
                          }});
-        Taps(steps, here, 15 + slot, SDL_SCANCODE_UP, 2);                // "exit"
-        steps.push_back({here, 17 + slot, [] { Tap(SDL_SCANCODE_RETURN); }});
+        Taps(steps, here, t + 5 + slot, SDL_SCANCODE_UP, 2);  // "exit"
+        steps.push_back({here, t + 7 + slot, [] { Tap(SDL_SCANCODE_RETURN); }});
         // The main menu, on the one-player game chosen last: down to the options, to their
         // load-game row, and the slot.
         steps.push_back({CYCLE_MAINMENU, 20, [] { Tap(SDL_SCANCODE_DOWN); }});
