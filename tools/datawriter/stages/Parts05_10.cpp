@@ -57,7 +57,7 @@ enum : int {
 constexpr int kTurretHeight = 104, kLampHeight = 120, kHolyStoneHeight = 96, kWallFireHeight = 48;
 constexpr int kDuneHeight1 = 48, kDuneHeight2 = 64, kGateHeight = 192, kGate2Height = 160, kDownTrapHeight = 96;
 constexpr int kDoorHeight = 160, kJailHeight = 112, kTreeHeight = 128, kGlowStoneHeight = 56, kWavesHeight = 48;
-constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4;
+constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4, kSwitchHeight = 48;
 
 // A plan written from west to east: each stretch returns where it starts, so that what stands on
 // it is placed from there; the builder keeps the height of the path as slopes change it.
@@ -108,7 +108,14 @@ public:
         const int top = Surface() - kJailHeight - 64;
         Put(kJail, x, top);
         Put(villager, x + 24, top - 100);
-        Put(kSwitch, switchX);
+        Switch(switchX);
+    }
+    // A switch standing on the path: two blows turn it on, and it opens the doors and jails in view.
+    void Switch(int x) { Put(kSwitch, x, Surface() - kSwitchHeight); }
+    // A door that bars the path, with its switch just before it.
+    void Door(int x) {
+        Switch(x - 80);
+        Put(kDoor, x, Surface() - kDoorHeight);
     }
 
     PartPlan Done() { return std::move(plan_); }
@@ -165,7 +172,7 @@ PartPlan PlanOfPart5() {
     x = l.Add(Ground::SlopeDown, 4, 1);
     x = l.Add(Ground::Run, 18);
     l.Jail(x + 120, kWoman, x + 300);
-    l.Put(kDoor, x + 480, l.Surface() - kDoorHeight);
+    l.Door(x + 480);
     l.Put(kCactus, x + 400, kDrop);
     l.Put(kScroll, x + 540, l.Surface() - 60);
     // The chasm, crossed on a flying carpet.
@@ -257,10 +264,9 @@ PartPlan PlanOfPart7() {
     x = l.Add(Ground::Pit, 9);
     x = l.Add(Ground::Run, 8);
     l.Put(kAmon, x + 200, 140);
-    // A second one on a stepping stone that moves only while someone stands on it.
-    x = l.Add(Ground::Run, 1);
-    l.Put(kSteppingStone, x, l.Surface(), 0, 0);
-    x = l.Add(Ground::Pit, 6);
+    // A crack with a stepping stone on its bank that carries whoever stands on it over it.
+    l.Put(kSteppingStone, x + 8 * kTile - 32, l.Surface(), 0, 0);
+    x = l.Add(Ground::Pit, 3);
     x = l.Add(Ground::Run, 14);
     l.Patrol(kAfopis, x + 300, x + 140, x + 440);
     l.Put(kBigHeart, x + 60, l.Surface() - 90);
@@ -321,7 +327,7 @@ PartPlan PlanOfPart9() {
     l.Patrol(kSpearman, x + 380, x + 260, x + 430);
     // A wide lagoon: a stone carries the heroes; a piranha leaps at them.
     x = l.Add(Ground::Run, 2);
-    l.Put(kSeaStone, x, l.Surface(), 0, 6);
+    l.Put(kSeaStone, x, l.Surface(), 0, 7);
     x = l.Add(Ground::Water, 8);
     l.Put(kPiranha2, x + 128, l.Surface() + 40);
     x = l.Add(Ground::Run, 14);
@@ -337,8 +343,7 @@ PartPlan PlanOfPart9() {
     x = l.Add(Ground::SlopeDown, 4, 1);
     x = l.Add(Ground::Run, 12);
     l.Patrol(kSwordsman, x + 200, x + 60, x + 340);
-    l.Put(kDoor, x + 340, l.Surface() - kDoorHeight);
-    l.Put(kSwitch, x + 120);
+    l.Door(x + 340);
     // Stones that smoke and sink under a standing hero over the second lagoon.
     x = l.Add(Ground::Water, 3);
     l.Put(kSmokeStone, x, l.Surface() - 8);
