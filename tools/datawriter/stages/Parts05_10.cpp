@@ -58,6 +58,9 @@ constexpr int kTurretHeight = 104, kLampHeight = 120, kHolyStoneHeight = 96, kWa
 constexpr int kDuneHeight1 = 48, kDuneHeight2 = 64, kGateHeight = 192, kGate2Height = 160, kDownTrapHeight = 96;
 constexpr int kDoorHeight = 160, kJailHeight = 112, kTreeHeight = 128, kGlowStoneHeight = 56, kWavesHeight = 48;
 constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4, kSwitchHeight = 48;
+// The platforms that cross the gaps ride this far above the banks: a hero steps up onto them and
+// never dips below the water's surface.
+constexpr int kRideStep = 16;
 
 // A plan written from west to east: each stretch returns where it starts, so that what stands on
 // it is placed from there; the builder keeps the height of the path as slopes change it.
@@ -177,7 +180,7 @@ PartPlan PlanOfPart5() {
     l.Put(kScroll, x + 540, l.Surface() - 60);
     // The chasm, crossed on a flying carpet.
     x = l.Add(Ground::Run, 2);
-    l.Put(kCarpet, x, l.Surface() - kCarpetTop, 0, 6);
+    l.Put(kCarpet, x, l.Surface() - kRideStep - kCarpetTop, 0, 6);
     x = l.Add(Ground::Pit, 7);
     x = l.Add(Ground::Run, 16);
     l.Put(kDuneL2, x + 96, l.Surface() - kDuneHeight2);
@@ -260,12 +263,12 @@ PartPlan PlanOfPart7() {
     l.Put(kAniTree, x + 440, l.Surface() - kTreeHeight);
     // A chasm crossed on a travelling stone.
     x = l.Add(Ground::Run, 2);
-    l.Put(kCaveStone, x, l.Surface(), 0, 7);
+    l.Put(kCaveStone, x, l.Surface() - kRideStep, 0, 7);
     x = l.Add(Ground::Pit, 9);
     x = l.Add(Ground::Run, 8);
     l.Put(kAmon, x + 200, 140);
     // A crack with a stepping stone on its bank that carries whoever stands on it over it.
-    l.Put(kSteppingStone, x + 8 * kTile - 32, l.Surface(), 0, 0);
+    l.Put(kSteppingStone, x + 8 * kTile - 32, l.Surface() - kRideStep, 0, 0);
     x = l.Add(Ground::Pit, 3);
     x = l.Add(Ground::Run, 14);
     l.Patrol(kAfopis, x + 300, x + 140, x + 440);
@@ -327,7 +330,7 @@ PartPlan PlanOfPart9() {
     l.Patrol(kSpearman, x + 380, x + 260, x + 430);
     // A wide lagoon: a stone carries the heroes; a piranha leaps at them.
     x = l.Add(Ground::Run, 2);
-    l.Put(kSeaStone, x, l.Surface(), 0, 7);
+    l.Put(kSeaStone, x, l.Surface() - kRideStep, 0, 7);
     x = l.Add(Ground::Water, 8);
     l.Put(kPiranha2, x + 128, l.Surface() + 40);
     x = l.Add(Ground::Run, 14);
@@ -346,7 +349,7 @@ PartPlan PlanOfPart9() {
     l.Door(x + 340);
     // Stones that smoke and sink under a standing hero over the second lagoon.
     x = l.Add(Ground::Water, 3);
-    l.Put(kSmokeStone, x, l.Surface() - 8);
+    l.Put(kSmokeStone, x, l.Surface() - kRideStep - 8);
     x = l.Add(Ground::Run, 3);
     l.Put(kSpringL, x + 40, kDrop);
     x = l.Add(Ground::Water, 3);
