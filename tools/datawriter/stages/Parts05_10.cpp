@@ -3,16 +3,18 @@
 // the insect queen's hall) and the sea shore (parts 9 and 10: the reef with the sea lord, then
 // the anemone's lagoon).
 //
-// Types these parts place (spawned types follow from them):
-//   part 5:  20 21 15 16 68 19 261 92 250 251 268 269 270 262 119 120 121 122 124 99 94 47 87 152
-//            153 154 158 257 264 259 10 11 204 202 203 22
-//   part 6:  23 289 290 291 299 292 293 300 124 154 156
-//   part 7:  33 34 29 81 6 67 200 38 271 85 88 101 102 265 266 252 253 90 263 129 77 127 138 109
-//            47 87 95 152 153 156 257 259 12 204 27
-//   part 8:  13 71 69 70 154
-//   part 9:  24 25 26 83 84 4 5 30 72 133 117 148 108 47 152 153 159 97 257 264 259 10 11 204
-//            31
-//   part 10: 32 282 297 283 298 148 154
+// Types these parts place (the kit adds the heroes, the kill zones and the respawn marks; what
+// they spawn comes with them: arrows, laser waves, rolling stones, water balls, runners, bugs,
+// the queen's fire, eggs and their gas, the scorpion's ground blast, coins and potions...):
+//   part 5:  10 11 15 16 19 20 21 22 47 68 87 92 94 99 119 120 121 122 124 152 153 154 158 204 250
+//            251 257 259 261 262 264 268 269 270
+//   part 6:  23 124 154 156 289 290 291 292 293 299 300
+//   part 7:  6 12 27 29 33 34 47 67 77 81 85 87 88 90 95 101 102 109 127 129 138 152 153 156 200
+//            204 252 253 257 259 263 265 266 271
+//   part 8:  13 69 70 71 154
+//   part 9:  4 5 10 11 24 25 26 30 31 47 72 83 84 97 108 117 133 148 152 153 154 159 204 257 259
+//            264
+//   part 10: 32 148 154 282 283 297 298
 #include "tools/datawriter/stages/Plans.h"
 
 namespace datawriter::partkit {
