@@ -102,7 +102,11 @@ void Steps(Canvas& c, int w, int h, int steps, bool leftward, bool rail, bool to
         InkedRect(c, x, h - (i + 1) * sh, x + sw, h, face);
         c.Fill(x, h - (i + 1) * sh, x + sw, h - (i + 1) * sh + 3, MixColour(face, 0xFFFFFF, 1, 3));
     }
-    if (top) InkedRect(c, 0, 0, w, sh, face);
+    if (top) {  // the landing over the last step, on a post
+        const int left = leftward ? 1 : w / 2, right = leftward ? w / 2 : w - 1;
+        InkedRect(c, left, 1, right, sh / 2, face);
+        InkedRect(c, (left + right) / 2 - 4, sh / 2, (left + right) / 2 + 4, h - sh, MixColour(face, 0, 1, 3));
+    }
     if (rail) {
         InkedStroke(c, leftward ? w - 4 : 4, h - sh - 30, leftward ? 4 : w - 4, 4, 3, kDarkWood);
         for (int i = 0; i < steps; i += 2) {
@@ -187,7 +191,8 @@ SpriteSet Props() {
         for (int x = 0; x < w; x += 32) c.Fill(x, 16 + (x / 32 % 2) * 8, x + 20, 24, kDarkStone);  // a broken top
     }));
     put("WALL02", Standing(96, 160, [](Canvas& c, int w, int h) {
-        Bricks(c, 0, 0, w, h, kStone, kDarkStone);
+        Bricks(c, 0, 16, w, h, kStone, kDarkStone);
+        for (int x = 0; x < w; x += 32) InkedRect(c, x + 1, 1, x + 19, 16, kStone);  // battlements
         InkedRect(c, w / 2 - 14, 30, w / 2 + 14, 80, 0x202838);  // a window slit
         c.Ellipse(w / 2, 30, 14, 10, 0x202838);
     }));
