@@ -55,7 +55,9 @@ enum : int {
 // Heights of the things placed by their top-left corner (their sprites are drawn from there).
 constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeight = 40, kSpringHeight = 64;
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
-constexpr int kSlabWidth = 96, kBeltWidth = 64, kCarpetWidth = 128;
+constexpr int kBeltWidth = 64;
+// The bosses stand where they are placed, drawn down from there: their heights put their feet on the floor.
+constexpr int kAnubisHeight = 320, kDemborHeight = 330, kRaHeight = 320;
 
 // A plan written from west to east: each stretch is added where the last one ended, and things
 // are placed by world x, their y taken from the ground already laid.
@@ -203,7 +205,7 @@ PartPlan PlanOfPart12() {
     r.Put(kEndDoor2, hall + 34 * kTile - 220);
     r.Put(kRedPotion, hall + 300, kDrop);
     r.Put(kCard, hall + 200, kDrop);
-    r.Put(kAnubis, hall + 620, kDrop, kFaceLeft);
+    r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kAnubisHeight, kFaceLeft);
     return r.Done();
 }
 
@@ -303,7 +305,7 @@ PartPlan PlanOfPart14() {
     r.Put(kHeart2, yard + 260, r.Floor(yard) - 80);
     r.Put(kRedPotion, yard + 300, kDrop);
     r.Put(kNormalBox, yard + 400);
-    r.Put(kDembor, yard + 700, kDrop, kFaceLeft);
+    r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kDemborHeight, kFaceLeft);
     return r.Done();
 }
 
@@ -393,7 +395,7 @@ PartPlan PlanOfPart16() {
     r.Put(kCloud1, temple + 900, 50);
     r.Put(kHeart2, temple + 240, r.Floor(temple) - 80);
     r.Put(kBluePotion, temple + 180, kDrop);
-    r.Put(kRa, temple + 700, kDrop, kFaceLeft);
+    r.Put(kRa, temple + 700, r.Floor(temple + 700) - kRaHeight, kFaceLeft);
     return r.Done();
 }
 
