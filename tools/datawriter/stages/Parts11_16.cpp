@@ -55,7 +55,8 @@ enum : int {
 // Heights of the things placed by their top-left corner (their sprites are drawn from there).
 constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeight = 40, kSpringHeight = 64;
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
-constexpr int kBeltWidth = 64;
+constexpr int kQuizHeight = 80, kBeltWidth = 64;
+constexpr int kVillagerFeet = 96;  // a villager's feet below its position
 // The bosses stand where they are placed, drawn down from there: their heights put their feet on the floor.
 constexpr int kAnubisHeight = 320, kDemborHeight = 330, kRaHeight = 320;
 
@@ -100,7 +101,7 @@ public:
         Stand(kSwitch, switchX, kSwitchHeight);
         Stand(kJail, jailX, kJailHeight);
         int i = 0;
-        for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, kDrop);
+        for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
         Stand(kDoor, doorX, kDoorHeight);
     }
     PartPlan Done(int heroX = 128) {
@@ -312,14 +313,14 @@ PartPlan PlanOfPart14() {
 // Part 15: the last village, the caves under the mountain and the demon waiting on foot.
 PartPlan PlanOfPart15() {
     Route r(15, Theme::Cave, 15);
-    // The last village before the mountain: its statue of the mother, its houses and palms.
+    // The last village, in the great cavern under the mountain: its statue of the mother, its
+    // houses and palms.
     const int street = r.Lay(Ground::Run, 22);
     r.Put(kHouse, street + 300);
     r.Put(kTower, street + 520);
     r.Put(kPalm, street + 660);
     r.Put(kWomanStatue, street + 760);
     r.Put(kStoneHead, street + 120);
-    r.Put(kCloud1, street + 400, 80);
     r.Put(kTree, street + 40);
     r.Put(kStatue0, street + 860);
     r.Put(kStatue1, street + 940);
@@ -331,7 +332,7 @@ PartPlan PlanOfPart15() {
     // The quiz board at the mouth of the cave.
     const int mouth = r.Lay(Ground::Run, 10);
     r.Put(kQuizBoard, mouth + 120);
-    r.Put(kQuiz, mouth + 200, r.Floor(mouth));
+    r.Stand(kQuiz, mouth + 200, kQuizHeight);
     r.Put(kStair1G, mouth + 280);
     r.Put(kStair1F, mouth + 280);
     // Into the cave: mushrooms, stalagmites, a firebird to ride over the chasm.
