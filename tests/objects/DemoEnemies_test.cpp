@@ -1,5 +1,5 @@
-// The demo enemies' sprites: every monster, flyer and missile and the mid-bosses of stages 1, 6, 7
-// and 8 have frames for each action its class takes, as many as the latest frame it acts on;
+// The demo enemies' sprites: every monster, flyer and missile and the mid-bosses of stages 1, 2, 6,
+// 7 and 8 have frames for each action its class takes, as many as the latest frame it acts on;
 // loaded by the game they stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
@@ -37,7 +37,7 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        case 28: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 17: case 28: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
         case 41: return {{1, 1}, {3, 1}, {5, 1}, {9, 1}, {11, 14}, {13, 1}, {15, 1}};  // it lands at jump frame 13
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
@@ -52,12 +52,13 @@ std::vector<const TypeRow*> EnemyRows() {
     return rows;
 }
 
-// The mid-bosses of the later stages, drawn as the first one is.
-const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
+// The other mid-bosses, drawn as the first one is.
+const TypeRow* const kOtherMidBosses[] = {&kRow<TYPE_DORVAN>, &kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>,
+                                         &kRow<TYPE_DEMBOR2>};
 
 std::vector<const TypeRow*> DrawnRows() {
     std::vector<const TypeRow*> rows = EnemyRows();
-    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
+    rows.insert(rows.end(), std::begin(kOtherMidBosses), std::end(kOtherMidBosses));
     return rows;
 }
 
@@ -130,10 +131,10 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     }
 }
 
-// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
-TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
+// Each other mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheOtherMidBossesStandOnTheFloor) {
     WatchHeroes();
-    for (const TypeRow* row : kLaterMidBosses) {
+    for (const TypeRow* row : kOtherMidBosses) {
         SCOPED_TRACE(row->name);
         Demo(row->id);
         Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});

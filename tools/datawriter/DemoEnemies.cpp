@@ -588,6 +588,10 @@ std::vector<Look> Looks() {
         // the first stage's mid-boss: a giant that throws rocks and swings a club
         {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person,
          {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
+        // tiger's face at his foes
+        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person,
+         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
         // the mid-bosses of stages 6 to 8: a horned brute with a club, a hooded wind sorcerer, and
         // the demon himself on foot (he walks and leaps where the others stand their ground)
         {"lubrecht", 4, 240, 150, 0x8A3020, 0x3A2010, person(kClub, kHorns), Person,
