@@ -69,8 +69,8 @@ TEST_F(DemoLaterStages, EachPartLoadsWithItsKeyCharacterStandingOnItsGround) {
         ASSERT_EQ(keys.size(), 1u);
         const CKZObject& key = *keys[0];
         EXPECT_GT(key.m_nHP, 0);
-        // Its drawn feet on the ground under its middle.
-        EXPECT_EQ(key.m_rcFrame.bottom, kit::SurfaceAt(plan, (key.m_rcFrame.left + key.m_rcFrame.right) / 2));
+        // Its feet on the ground under its middle.
+        EXPECT_EQ(key.m_rcBody.bottom, kit::SurfaceAt(plan, (key.m_rcBody.left + key.m_rcBody.right) / 2));
         EXPECT_FALSE(stage->m_bStageClear);
     }
 }

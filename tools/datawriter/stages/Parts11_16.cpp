@@ -57,8 +57,9 @@ constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeig
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
 constexpr int kQuizHeight = 80, kBeltWidth = 64;
 constexpr int kVillagerFeet = 96;  // a villager's feet below its position
-// The bosses stand where they are placed, drawn down from there: their heights put their feet on the floor.
-constexpr int kAnubisHeight = 320, kDemborHeight = 330, kRaHeight = 320;
+// A giant boss is drawn down from its position, its feet this far below it: placed with its feet
+// on the ground, it stands there from the first step (and does not hang in the air while it speaks).
+constexpr int kGiantFeet = 316;
 
 // A plan written from west to east: each stretch is added where the last one ended, and things
 // are placed by world x, their y taken from the ground already laid.
@@ -206,7 +207,7 @@ PartPlan PlanOfPart12() {
     r.Put(kEndDoor2, hall + 34 * kTile - 220);
     r.Put(kRedPotion, hall + 300, kDrop);
     r.Put(kCard, hall + 200, kDrop);
-    r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kAnubisHeight, kFaceLeft);
+    r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
@@ -306,7 +307,7 @@ PartPlan PlanOfPart14() {
     r.Put(kHeart2, yard + 260, r.Floor(yard) - 80);
     r.Put(kRedPotion, yard + 300, kDrop);
     r.Put(kNormalBox, yard + 400);
-    r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kDemborHeight, kFaceLeft);
+    r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
@@ -396,7 +397,7 @@ PartPlan PlanOfPart16() {
     r.Put(kCloud1, temple + 900, 50);
     r.Put(kHeart2, temple + 240, r.Floor(temple) - 80);
     r.Put(kBluePotion, temple + 180, kDrop);
-    r.Put(kRa, temple + 700, r.Floor(temple + 700) - kRaHeight, kFaceLeft);
+    r.Put(kRa, temple + 700, r.Floor(temple + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
