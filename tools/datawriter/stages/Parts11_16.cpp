@@ -57,6 +57,8 @@ constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeig
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
 constexpr int kQuizHeight = 80, kBeltWidth = 64;
 constexpr int kVillagerFeet = 96;  // a villager's feet below its position
+// Items in a boss's hall are put just above its floor: while the boss speaks nothing falls.
+constexpr int kItemLift = 40;
 // A giant boss is drawn down from its position, its feet this far below it: placed with its feet
 // on the ground, it stands there from the first step (and does not hang in the air while it speaks).
 constexpr int kGiantFeet = 316;
@@ -205,8 +207,8 @@ PartPlan PlanOfPart12() {
     r.Stand(kFlameRight, hall + 40, kFlameHeight + 140);
     r.Stand(kFlameLeft, hall + 34 * kTile - 100, kFlameHeight + 140);
     r.Put(kEndDoor2, hall + 34 * kTile - 220);
-    r.Put(kRedPotion, hall + 300, kDrop);
-    r.Put(kCard, hall + 200, kDrop);
+    r.Put(kRedPotion, hall + 300, r.Floor(hall) - kItemLift);
+    r.Put(kCard, hall + 200, r.Floor(hall) - kItemLift);
     r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
@@ -305,7 +307,7 @@ PartPlan PlanOfPart14() {
     r.Stand(kFlameRight, yard + 40, kFlameHeight + 120);
     r.Stand(kFlameLeft, yard + 36 * kTile - 100, kFlameHeight + 120);
     r.Put(kHeart2, yard + 260, r.Floor(yard) - 80);
-    r.Put(kRedPotion, yard + 300, kDrop);
+    r.Put(kRedPotion, yard + 300, r.Floor(yard) - kItemLift);
     r.Put(kNormalBox, yard + 400);
     r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
@@ -396,7 +398,7 @@ PartPlan PlanOfPart16() {
     r.Put(kCloud0, temple + 300, 80);
     r.Put(kCloud1, temple + 900, 50);
     r.Put(kHeart2, temple + 240, r.Floor(temple) - 80);
-    r.Put(kBluePotion, temple + 180, kDrop);
+    r.Put(kBluePotion, temple + 180, r.Floor(temple) - kItemLift);
     r.Put(kRa, temple + 700, r.Floor(temple + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
