@@ -112,6 +112,40 @@ TEST_F(DemoLaterStages, TheJailsHoldTheirVillagers) {
     EXPECT_GE(jails, 2);
 }
 
+// The travelling platforms over the gaps travel: not one is stuck in a bank.
+TEST_F(DemoLaterStages, TheTravellingPlatformsTravel) {
+    int platforms = 0;
+    for (int part : kParts) {
+        for (const kit::Thing& t : kit::DemoPartPlan(part).things) {
+            if (t.type != 99 && t.type != 117 && t.type != 129 && t.type != 130) continue;
+            SCOPED_TRACE("part " + std::to_string(part) + ", type " + std::to_string(t.type) + " at " + std::to_string(t.x));
+            ++platforms;
+            Enter(part);
+            CKZObject& hero = *stage->m_pHero1;
+            hero.m_nX = t.x - 150;  // near enough to see it, and further than 350 from a quiz sign
+            hero.m_nY = 100;
+            hero.m_nInvincible = 100000;  // the way's monsters do not send him back to the start
+            const auto found = [&] {
+                for (CKZObject* o : OfType(t.type))
+                    if (o->m_nX >= t.x - 600 && o->m_nX <= t.x + 600) return o;
+                return static_cast<CKZObject*>(nullptr);
+            };
+            Play(20);
+            ASSERT_NE(found(), nullptr);
+            int leastX = found()->m_nX, mostX = leastX, leastY = found()->m_nY, mostY = leastY;
+            for (int i = 0; i < 300; ++i) {
+                Play(1);
+                const CKZObject& o = *found();
+                leastX = std::min(leastX, o.m_nX), mostX = std::max(mostX, o.m_nX);
+                leastY = std::min(leastY, o.m_nY), mostY = std::max(mostY, o.m_nY);
+            }
+            // Its pattern's first leg: the platform covers at least the first hundred pixels of it.
+            EXPECT_GE(std::max(mostX - leastX, mostY - leastY), 100);
+        }
+    }
+    EXPECT_GE(platforms, 4);
+}
+
 TEST(DemoLaterStagePlans, EveryPlacedTypeHasItsSprite) {
     for (int part : kParts) {
         SCOPED_TRACE("part " + std::to_string(part));

@@ -334,8 +334,8 @@ PartPlan PlanOfPart15() {
     r.Put(kWoman, street + 200, kDrop);
     // The quiz board at the mouth of the cave.
     const int mouth = r.Lay(Ground::Run, 10);
-    r.Put(kQuizBoard, mouth + 120);
-    r.Stand(kQuiz, mouth + 200, kQuizHeight);
+    r.Put(kQuizBoard, mouth - 20);
+    r.Stand(kQuiz, mouth + 60, kQuizHeight);
     r.Put(kStair1G, mouth + 280);
     r.Put(kStair1F, mouth + 280);
     // Into the cave: mushrooms, stalagmites, a firebird to ride over the chasm.
@@ -347,7 +347,9 @@ PartPlan PlanOfPart15() {
     r.Foe(kCovra, cave + 340);
     r.Put(kFireTrap, cave + 120, kDrop);
     const int chasm = r.Lay(Ground::Pit, 8);
-    r.Put(kFirebird, chasm - 96, r.Floor(chasm - 32) - 40, 0, 7);  // 2 pixels a step, legs of 300
+    // 2 pixels a step, legs of 300; its back (the part it carries on) a short hop above the bank,
+    // its body clear of the bank's rock so that it can fly.
+    r.Put(kFirebird, chasm - 96, r.Floor(chasm - 32) - 48, 0, 7);
     r.Foe(kAmon, chasm + 120, r.Floor(chasm - 32) - 200);
     const int hall = r.Lay(Ground::Run, 14);
     r.Stand(kWallArchL, hall + 14 * kTile - 112, 104);
