@@ -49,16 +49,16 @@ std::vector<const TypeRow*> EnemyRows() {
     for (const TypeRow& r : kMissileRows) rows.push_back(&r);
     for (const TypeRow& r : kFlyerRows) rows.push_back(&r);
     rows.push_back(&kRow<TYPE_TURVI>);
+    rows.push_back(&kRow<TYPE_DORVAN>);
     return rows;
 }
 
-// The other mid-bosses, drawn as the first one is.
-const TypeRow* const kOtherMidBosses[] = {&kRow<TYPE_DORVAN>, &kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>,
-                                         &kRow<TYPE_DEMBOR2>};
+// The mid-bosses of stages 6 to 8, drawn as the first ones are.
+const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
 
 std::vector<const TypeRow*> DrawnRows() {
     std::vector<const TypeRow*> rows = EnemyRows();
-    rows.insert(rows.end(), std::begin(kOtherMidBosses), std::end(kOtherMidBosses));
+    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
     return rows;
 }
 
@@ -116,7 +116,9 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     int x = 60;
     for (const TypeRow* row : EnemyRows()) {
         Demo(row->id);
-        placed.push_back({static_cast<std::uint32_t>(row->id), x, row->category == CATEGORY_ENEMY ? 300 : 100});
+        // The mid-bosses, 240 pixels wide, stand in the middle, clear of the floor's end walls.
+        const bool midBoss = row->id == TYPE_TURVI || row->id == TYPE_DORVAN;
+        placed.push_back({static_cast<std::uint32_t>(row->id), midBoss ? 320 : x, row->category == CATEGORY_ENEMY ? 300 : 100});
         x = x >= 560 ? 60 : x + 25;
     }
     Play(Ground(20, placed), 30, {}, {}, {.animate = true});
@@ -131,10 +133,10 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     }
 }
 
-// Each other mid-boss, asleep far from the heroes, stands on the floor as the first one does.
-TEST_F(DemoEnemiesInPlay, TheOtherMidBossesStandOnTheFloor) {
+// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
     WatchHeroes();
-    for (const TypeRow* row : kOtherMidBosses) {
+    for (const TypeRow* row : kLaterMidBosses) {
         SCOPED_TRACE(row->name);
         Demo(row->id);
         Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});
