@@ -55,7 +55,7 @@ protected:
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error)) << error;
+        ASSERT_TRUE(WriteTree(error)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
@@ -66,6 +66,9 @@ protected:
         platform::test::SetAudioDeviceAvailable(-1);
         Headless::TearDown();
     }
+
+    // Puts the demo tree into the test's folder.
+    virtual bool WriteTree(std::string& error) { return datawriter::WriteDemoTree(Folder(), &SpawnsOf, error); }
 
     // Starts the game, plays the steps in order and ends when the game ends; the cycles it
     // went through, one entry per visit.

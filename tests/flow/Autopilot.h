@@ -1,0 +1,181 @@
+// A player for any stage part, for the tests that play the whole game. It reads the world only
+// to choose its keys and presses them as a keyboard does: it runs toward the part's key
+// character (the one whose death clears the part), jumping in a rhythm (which takes pits, pools
+// and low walls) and taking a run-up where it makes no headway, fires now and then, keeps its
+// distance once the key character is near and fights it from there, uses the special attack
+// while a battle bar is up, and lets the dialogue and the quiz run on with Return. Two players each have their
+// own pilot on their own keys. With KZ_AUTOPILOT_TRACE set in the environment every change of
+// a pilot's decision is printed.
+#pragma once
+
+#include "engine/app/KZLog.h"
+#include "platform/Platform.h"
+#include "stage/hud/CKZStageInterface.h"
+#include "stage/map/MapRecords.h"
+#include "stage/object/CKZObject.h"
+#include "stage/world/CKZStage.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace kztest {
+
+// One player's keys on the keyboard: the two-player blocks of the default key map (player 1's
+// block is the one a lone player reads too).
+struct PilotKeyboard {
+    int attack, jump, special, left, right;
+};
+inline constexpr PilotKeyboard kPilotKeys[2] = {
+    {SDL_SCANCODE_I, SDL_SCANCODE_O, SDL_SCANCODE_P, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT},
+    {SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3, SDL_SCANCODE_A, SDL_SCANCODE_D},
+};
+
+// What a pilot holds this frame, and why.
+struct PilotChoice {
+    bool left = false, right = false, jump = false, attack = false, special = false;
+    bool answer = false;  // a tap of Return, for the dialogue and the quiz
+    const char* why = "";
+    bool SameKeys(const PilotChoice& o) const {
+        return left == o.left && right == o.right && jump == o.jump && attack == o.attack && special == o.special;
+    }
+};
+
+class Autopilot {
+public:
+    static constexpr int kKeepAway = 200;   // how near it comes to the key character
+    static constexpr int kRhythm = 30;      // a jump every this many frames on the way
+    static constexpr int kJumpHold = 20;    // held this long (the full jump)
+    static constexpr int kFireEvery = 16;   // an attack press every this many frames
+    static constexpr int kSpecialEvery = 150;
+    static constexpr int kStuckFrames = 90; // headway is looked at this often
+    static constexpr int kHeadway = 48;     // and must be this much
+
+    explicit Autopilot(int player) : player_(player), trace_(std::getenv("KZ_AUTOPILOT_TRACE") != nullptr) {}
+    ~Autopilot() { LetGo(); }
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    // The key character of the stage's part in its game list: the living one nearest to `from`
+    // (the last one met, when all are dying); null when the part has none.
+    static const CKZObject* KeyCharacter(CKZStage& stage, const CKZObject* from) {
+        if (stage.m_nStage < 1 || stage.m_nStage > STAGE_PARTS) return nullptr;
+        const int type = StageBossTypes[stage.m_nStage - 1];
+        const CKZObject* best = nullptr;
+        int bestDistance = 0;
+        for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
+            const CKZObject* o = stage.GetListObject(MAP_GAME, i);
+            if (o->m_nTypeId != type || !o->m_bActive) continue;
+            const int distance = std::abs(o->m_nX - from->m_nX) + (o->m_nHP > 0 ? 0 : 1 << 24);
+            if (!best || distance < bestDistance) best = o, bestDistance = distance;
+        }
+        return best;
+    }
+
+    // What the pilot does at frame `frame` of the part (counted from its first frame).
+    PilotChoice Decide(CKZStage& stage, int frame) {
+        PilotChoice c;
+        if (stage.m_bTalkMode || stage.m_bQuizMode) {
+            c.answer = player_ == 0 && frame % 20 == 0;
+            c.why = stage.m_bTalkMode ? "dialogue" : "quiz";
+            return c;
+        }
+        const CKZObject* hero = player_ == 0 ? stage.m_pHero1 : stage.m_pHero2;
+        if (!hero || hero->m_bDead || hero->m_nHP <= 0) {
+            c.why = "out";
+            return c;
+        }
+        c.attack = frame % kFireEvery < 2;
+        const CKZStageInterface* hud = stage.m_pInterface;
+        const bool battle = hud && hud->m_bShowBossBar == 1;
+        c.special = battle && frame % kSpecialEvery < 2;
+        const CKZObject* key = KeyCharacter(stage, hero);
+        const int dx = key ? key->m_nX - hero->m_nX : (1 << 20) - hero->m_nX;  // none: east to the end
+        if (back_ > 0) {
+            --back_;
+            (dx > 0 ? c.left : c.right) = true;
+            c.jump = back_ < 20;
+            c.why = "turning round";
+            return c;
+        }
+        if (std::abs(dx) > kKeepAway) {
+            // Headway: over each stretch of frames it must come nearer by a step at least, else
+            // it turns round for a run-up.
+            if (++sinceCheck_ >= kStuckFrames) {
+                if (std::abs(dx) > checkpoint_ - kHeadway) back_ = 40;
+                checkpoint_ = std::abs(dx);
+                sinceCheck_ = 0;
+            }
+            (dx > 0 ? c.right : c.left) = true;
+            c.jump = frame % kRhythm < kJumpHold;
+            c.why = key ? "toward the key character" : "east";
+            return c;
+        }
+        if (key->m_nHP <= 0) {
+            c.why = "key character falling";
+            return c;
+        }
+        // Near: face it (a step's tap) and fight; a jump now and then against what it throws.
+        const bool facesIt = (dx > 0) == (hero->m_byFacing == 1);
+        if (!facesIt) (dx > 0 ? c.right : c.left) = true;
+        if (std::abs(dx) < kKeepAway / 2) (dx > 0 ? c.left : c.right) = facesIt;  // back off a little
+        c.jump = frame % (2 * kRhythm) < kJumpHold / 2;
+        c.why = battle ? "fighting the key character" : "at the key character";
+        return c;
+    }
+
+    // Decides and presses the keys.
+    void Play(CKZStage& stage, int frame) {
+        const PilotChoice c = Decide(stage, frame);
+        const PilotKeyboard& k = kPilotKeys[player_];
+        Hold(k.left, c.left);
+        Hold(k.right, c.right);
+        Hold(k.jump, c.jump);
+        Hold(k.attack, c.attack);
+        Hold(k.special, c.special);
+        if (c.answer) {
+            platform::test::InjectKey(SDL_SCANCODE_RETURN, true);
+            platform::test::InjectKey(SDL_SCANCODE_RETURN, false);
+        }
+        if (trace_ && (std::strcmp(c.why, last_.why) != 0 || !c.SameKeys(last_) || c.answer)) {
+            const CKZObject* hero = player_ == 0 ? stage.m_pHero1 : stage.m_pHero2;
+            const CKZObject* key = hero ? KeyCharacter(stage, hero) : nullptr;
+            std::printf("[pilot %d] part %d frame %d hero %d,%d key %d,%d hp %d: %s%s%s%s%s%s%s\n", player_ + 1,
+                        stage.m_nStage, frame, hero ? hero->m_nX : 0, hero ? hero->m_nY : 0, key ? key->m_nX : 0,
+                        key ? key->m_nY : 0, key ? key->m_nHP : 0, c.why, c.left ? " left" : "", c.right ? " right" : "",
+                        c.jump ? " jump" : "", c.attack ? " fire" : "", c.special ? " special" : "",
+                        c.answer ? " return" : "");
+        }
+        last_ = c;
+    }
+
+    // Lets go of every key it holds, and starts afresh for the next part.
+    void LetGo() {
+        for (auto& [key, down] : held_)
+            if (down) platform::test::InjectKey(key, false), down = false;
+        checkpoint_ = 1 << 30;
+        sinceCheck_ = back_ = 0;
+        last_ = PilotChoice{};
+    }
+
+private:
+    void Hold(int scancode, bool down) {
+        bool& held = held_[scancode];
+        if (held == down) return;
+        held = down;
+        platform::test::InjectKey(scancode, down);
+    }
+
+    int player_;
+    bool trace_;
+    std::map<int, bool> held_;
+    int checkpoint_ = 1 << 30;  // the distance at the last look at the headway
+    int sinceCheck_ = 0;
+    int back_ = 0;
+    PilotChoice last_;
+};
+
+}  // namespace kztest
