@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct Step {
 
 class ScriptedGame : public Headless {
 protected:
+    // The stage parts the tree gets; the game goes back to the main menu where one is missing.
+    std::set<int> stageParts = {1};
+
     void SetUp() override {
         Headless::SetUp();
         platform::audio::test::UseNullDevice();
@@ -68,7 +72,9 @@ protected:
     }
 
     // Puts the demo tree into the test's folder.
-    virtual bool WriteTree(std::string& error) { return datawriter::WriteDemoTree(Folder(), &SpawnsOf, error); }
+    virtual bool WriteTree(std::string& error) {
+        return datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, stageParts);
+    }
 
     // Starts the game, plays the steps in order and ends when the game ends; the cycles it
     // went through, one entry per visit.

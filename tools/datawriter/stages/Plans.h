@@ -22,4 +22,8 @@ PartPlan PlanOfPart14();
 PartPlan PlanOfPart15();
 PartPlan PlanOfPart16();
 
+// A short flat arena in `theme` with the part's key character `keyType` dropped near its east
+// end: what a part shows until its own plan is written.
+PartPlan PlaceholderArena(int number, Theme theme, int keyType);
+
 }  // namespace datawriter::partkit
