@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 namespace kztest {
@@ -46,7 +47,8 @@ struct PilotChoice {
 
 class Autopilot {
 public:
-    static constexpr int kKeepAway = 200;   // how near it comes to the key character
+    static constexpr int kRanges[] = {200, 100, 300, 30};  // distances to fight the key character from
+    static constexpr int kNoDamageFrames = 400;  // tried this long without a hit, the next distance
     static constexpr int kRhythm = 30;      // a jump every this many frames on the way
     static constexpr int kJumpHold = 20;    // held this long (the full jump)
     static constexpr int kFireEvery = 16;   // an attack press every this many frames
@@ -101,7 +103,14 @@ public:
             c.why = "turning round";
             return c;
         }
-        if (std::abs(dx) > kKeepAway) {
+        // Where the key character takes no damage for a while, another distance to fight from.
+        // (Or that has not woken yet: its hit points are still to be set.)
+        if (key && (key->m_nHP > 0 || keyHp_ == 0)) {
+            if (key->m_nHP > 0 && key->m_nHP != keyHp_) keyHp_ = key->m_nHP, sinceDamage_ = 0;
+            else if (++sinceDamage_ > kNoDamageFrames) ++approach_, sinceDamage_ = 0;
+        }
+        const int range = kRanges[approach_ % std::size(kRanges)];
+        if (std::abs(dx) > range + 24) {
             // Headway: over each stretch of frames it must come nearer by a step at least, else
             // it turns round for a run-up.
             if (++sinceCheck_ >= kStuckFrames) {
@@ -114,14 +123,14 @@ public:
             c.why = key ? "toward the key character" : "east";
             return c;
         }
-        if (key->m_nHP <= 0) {
+        if (key->m_nHP <= 0 && keyHp_ > 0) {
             c.why = "key character falling";
             return c;
         }
         // Near: face it (a step's tap) and fight; a jump now and then against what it throws.
         const bool facesIt = (dx > 0) == (hero->m_byFacing == 1);
-        if (!facesIt) (dx > 0 ? c.right : c.left) = true;
-        if (std::abs(dx) < kKeepAway / 2) (dx > 0 ? c.left : c.right) = facesIt;  // back off a little
+        if (std::abs(dx) < range - 60) (dx > 0 ? c.left : c.right) = true;  // too near: back off
+        else if (!facesIt) (dx > 0 ? c.right : c.left) = true;
         c.jump = frame % (2 * kRhythm) < kJumpHold / 2;
         c.why = battle ? "fighting the key character" : "at the key character";
         return c;
@@ -143,9 +152,12 @@ public:
         if (trace_ && (std::strcmp(c.why, last_.why) != 0 || !c.SameKeys(last_) || c.answer)) {
             const CKZObject* hero = player_ == 0 ? stage.m_pHero1 : stage.m_pHero2;
             const CKZObject* key = hero ? KeyCharacter(stage, hero) : nullptr;
-            std::printf("[pilot %d] part %d frame %d hero %d,%d key %d,%d hp %d: %s%s%s%s%s%s%s\n", player_ + 1,
-                        stage.m_nStage, frame, hero ? hero->m_nX : 0, hero ? hero->m_nY : 0, key ? key->m_nX : 0,
-                        key ? key->m_nY : 0, key ? key->m_nHP : 0, c.why, c.left ? " left" : "", c.right ? " right" : "",
+            const RECT body = key ? key->m_rcBody : RECT{};
+            std::printf("[pilot %d] part %d frame %d hero %d,%d key %d,%d body %ld,%ld-%ld,%ld hp %d: %s%s%s%s%s%s%s\n",
+                        player_ + 1, stage.m_nStage, frame, hero ? hero->m_nX : 0, hero ? hero->m_nY : 0,
+                        key ? key->m_nX : 0, key ? key->m_nY : 0, static_cast<long>(body.left),
+                        static_cast<long>(body.top), static_cast<long>(body.right), static_cast<long>(body.bottom),
+                        key ? key->m_nHP : 0, c.why, c.left ? " left" : "", c.right ? " right" : "",
                         c.jump ? " jump" : "", c.attack ? " fire" : "", c.special ? " special" : "",
                         c.answer ? " return" : "");
         }
@@ -157,7 +169,7 @@ public:
         for (auto& [key, down] : held_)
             if (down) platform::test::InjectKey(key, false), down = false;
         checkpoint_ = 1 << 30;
-        sinceCheck_ = back_ = 0;
+        sinceCheck_ = back_ = sinceDamage_ = approach_ = keyHp_ = 0;
         last_ = PilotChoice{};
     }
 
@@ -174,6 +186,9 @@ private:
     std::map<int, bool> held_;
     int checkpoint_ = 1 << 30;  // the distance at the last look at the headway
     int sinceCheck_ = 0;
+    int keyHp_ = 0;        // the key character's hit points when last seen alive
+    int sinceDamage_ = 0;  // frames since they last changed
+    int approach_ = 0;     // which of the distances
     int back_ = 0;
     PilotChoice last_;
 };

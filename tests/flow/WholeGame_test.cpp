@@ -44,7 +44,7 @@ using kztest::Step;
 // Parts the demo tree does not have yet: the game would return to the main menu in their
 // place, so the whole game steps over them (as their clear would) and their own cases are
 // skipped. A part comes off the list as it lands; a listed part that exists fails the test.
-constexpr int kKnownMissing[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+constexpr int kKnownMissing[] = {0};
 
 bool KnownMissing(int part) { return std::find(std::begin(kKnownMissing), std::end(kKnownMissing), part) != std::end(kKnownMissing); }
 
@@ -445,6 +445,7 @@ TEST_P(WholeGamePart, PlayedToItsClear) {
              GameRecord& r = Record();
              r.nPlayers = 1;
              r.nHero[0] = hero;
+             r.nHero[1] = hero % 3 + 1;  // as the hero choice leaves it: another hero
              r.nLives[0] = 5;
              r.nLives[1] = -1;
              r.nGold[0] = 3;
