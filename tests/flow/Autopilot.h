@@ -1,11 +1,12 @@
 // A player for any stage part, for the tests that play the whole game. It reads the world only
 // to choose its keys and presses them as a keyboard does: it runs toward the part's key
 // character (the one whose death clears the part), jumping in a rhythm (which takes pits, pools
-// and low walls) and taking a run-up where it makes no headway, fires now and then, keeps its
-// distance once the key character is near and fights it from there, uses the special attack
-// while a battle bar is up, and lets the dialogue and the quiz run on with Return. Two players each have their
-// own pilot on their own keys. With KZ_AUTOPILOT_TRACE set in the environment every change of
-// a pilot's decision is printed.
+// and low walls) and firing now and then; where it makes no headway it strikes at what bars the
+// way, takes a run-up or casts its special attack. Near the key character it fights it from a
+// distance, another one where its hits do not tell, uses the special attack while a battle bar
+// is up, and lets the dialogue and the quiz run on with Return. Two players each have their own
+// pilot on their own keys. With KZ_AUTOPILOT_TRACE set in the environment every change of a
+// pilot's decision is printed.
 #pragma once
 
 #include "engine/app/KZLog.h"
@@ -96,11 +97,28 @@ public:
         c.special = battle && frame % kSpecialEvery < 2;
         const CKZObject* key = KeyCharacter(stage, hero);
         const int dx = key ? key->m_nX - hero->m_nX : (1 << 20) - hero->m_nX;  // none: east to the end
-        if (back_ > 0) {
-            --back_;
-            (dx > 0 ? c.left : c.right) = true;
-            c.jump = back_ < 20;
-            c.why = "turning round";
+        // No headway: in turn it strikes at what bars the way, takes a run-up from further back,
+        // and casts its special attack at it.
+        if (unstick_ > 0) {
+            --unstick_;
+            switch (tries_ % 3) {
+                case 0:
+                    (dx > 0 ? c.right : c.left) = unstick_ % 20 == 0;
+                    c.attack = frame % 8 < 2;
+                    c.why = "striking at what bars the way";
+                    break;
+                case 1:
+                    (dx > 0 ? (unstick_ > 30 ? c.left : c.right) : (unstick_ > 30 ? c.right : c.left)) = true;
+                    c.jump = unstick_ < 25;
+                    c.why = "a run-up";
+                    break;
+                default:
+                    c.special = unstick_ > 60 && unstick_ < 63;
+                    c.jump = unstick_ < 20;
+                    (dx > 0 ? c.right : c.left) = unstick_ < 20;
+                    c.why = "special attack at what bars the way";
+                    break;
+            }
             return c;
         }
         // Where the key character takes no damage for a while, another distance to fight from.
@@ -114,7 +132,7 @@ public:
             // Headway: over each stretch of frames it must come nearer by a step at least, else
             // it turns round for a run-up.
             if (++sinceCheck_ >= kStuckFrames) {
-                if (std::abs(dx) > checkpoint_ - kHeadway) back_ = 40;
+                if (std::abs(dx) > checkpoint_ - kHeadway) unstick_ = 80, ++tries_;
                 checkpoint_ = std::abs(dx);
                 sinceCheck_ = 0;
             }
@@ -169,7 +187,7 @@ public:
         for (auto& [key, down] : held_)
             if (down) platform::test::InjectKey(key, false), down = false;
         checkpoint_ = 1 << 30;
-        sinceCheck_ = back_ = sinceDamage_ = approach_ = keyHp_ = 0;
+        sinceCheck_ = unstick_ = tries_ = sinceDamage_ = approach_ = keyHp_ = 0;
         last_ = PilotChoice{};
     }
 
@@ -189,7 +207,8 @@ private:
     int keyHp_ = 0;        // the key character's hit points when last seen alive
     int sinceDamage_ = 0;  // frames since they last changed
     int approach_ = 0;     // which of the distances
-    int back_ = 0;
+    int unstick_ = 0;  // frames left of the way out of a stop
+    int tries_ = 0;    // stops met in the part
     PilotChoice last_;
 };
 
