@@ -601,6 +601,9 @@ std::vector<Look> Looks() {
         {"wulfo", 4, 240, 150, 0x807868, 0x504838, person(kSword, kMuzzle), Person, kMidBoss},
         {"brandok", 4, 260, 160, 0x6E6C68, 0x48443E, person(kRock, kHorns), Person, kMidBoss},
         {"mordo", 4, 240, 150, 0x1E5C9A, 0x2E9A9A, person(kTrident, kCrown), Person, kMidBoss},
+        // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
+        // tiger's face at his foes
+        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person, kMidBoss},
     };
 }
 

@@ -1,8 +1,7 @@
 // Stage 1's boss part and stage 2, the wind canyon.
 //
 // Part 2: the clearing at the heart of the misty forest where Vantrix, the knight in blue, keeps
-// watch; a short walk between the pillars with a heart on the way, then the clearing with two
-// ledges to leap from. Part 3: the wind canyon, a desert path of slopes, gaps and a pool, cobras,
+// watch; a short walk between the trees with a heart on the way, a rise, then the clearing. Part 3: the wind canyon, a desert path of slopes, gaps and a pool, cobras,
 // scorpions, sand hells and archers, cacti, a rolling stone, a stepping stone over a chasm, a
 // jail with two villagers opened by a switch beside an iron door, chests and coins, and Dorvan
 // guarding the canyon's end. Part 4: the canyon's floor, where the stone golem Tekmor waits
@@ -33,6 +32,11 @@ Thing Param(int type, int x, int y, int param) {
 // Columns to pixels.
 constexpr int Px(int columns) { return columns * kTile; }
 
+// A giant boss standing on the ground at x: drawn from its position down, its feet 316 pixels
+// below it (its frame is 320 high), placed with its feet on the ground so that it does not hang
+// in the air while it speaks.
+Thing Giant(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 316); }
+
 }  // namespace
 
 PartPlan PlaceholderArena(int number, Theme theme, int keyType) {
@@ -49,20 +53,18 @@ PartPlan PlanOfPart2() {
     PartPlan plan;
     plan.number = 2;
     plan.theme = Theme::Forest;
-    // The walk in (20 columns), a step up to the clearing, the clearing with its ledges (38).
-    plan.ground = {
-        {Ground::Run, 20, 2}, {Ground::SlopeUp, 6, 1}, {Ground::Run, 10, 2},
-        {Ground::Ledge, 5, 4}, {Ground::Run, 8, 2}, {Ground::Ledge, 5, 4}, {Ground::Run, 14, 2},
-    };
+    // The walk in (20 columns), a step up to the clearing, the clearing (40). Nothing stands over
+    // the clearing's floor: a giant walking under a ledge would be lifted onto it.
+    plan.ground = {{Ground::Run, 20, 2}, {Ground::SlopeUp, 6, 1}, {Ground::Run, 40, 2}};
     const int clearing = Px(26);
     plan.things = {
         Put(kTree, 260, kOnGround), Put(kCloud0, 500, 60), Put(kTree, 420, kOnGround), Put(kStatue, 640, kOnGround),
         Put(kGold, 300), Put(kSilver, 332), Put(kHeart, 560, kGroundY - 90), Put(kChest, 760),
         Put(kPillar, clearing - 40, kOnGround), Put(kCloud1, clearing + 500, 40),
         Put(kPillar, clearing + Px(30), kOnGround),
-        // Vantrix waits at the clearing's east side, facing the heroes.
-        Put(kVantrix, clearing + Px(20), 40),
     };
+    // Vantrix waits at the clearing's east side, facing the heroes.
+    plan.things.push_back(Giant(plan, kVantrix, clearing + Px(20)));
     plan.heroX = 128;
     plan.tune = 7;
     return plan;
@@ -126,17 +128,17 @@ PartPlan PlanOfPart4() {
     plan.number = 4;
     plan.theme = Theme::Desert;
     plan.ground = {
-        {Ground::Run, 16, 2}, {Ground::SlopeDown, 4, 0}, {Ground::Run, 8, 2}, {Ground::Ledge, 4, 3},
-        {Ground::Run, 12, 2}, {Ground::Ledge, 4, 3}, {Ground::Run, 16, 2},
+        {Ground::Run, 14, 2}, {Ground::SlopeUp, 4, 1}, {Ground::Run, 10, 2}, {Ground::SlopeDown, 4, 1},
+        {Ground::Run, 34, 2},
     };
-    const int floor = Px(24);
+    const int floor = Px(32);
     plan.things = {
         Put(kDuneL1, 200, kOnGround), Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Put(kDuneR2, 560, kOnGround),
         Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80, kOnGround), Put(kDuneL2, floor + 300, kOnGround),
         Put(kCloud0, floor + 200, 40),
-        // Tekmor, the stone golem, at the floor's east side.
-        Put(kTekmor, floor + Px(22), 40),
     };
+    // Tekmor, the stone golem, at the floor's east side.
+    plan.things.push_back(Giant(plan, kTekmor, Px(56)));
     plan.heroX = 128;
     plan.tune = 2;
     return plan;
