@@ -3,16 +3,18 @@
 // the insect queen's hall) and the sea shore (parts 9 and 10: the reef with the sea lord, then
 // the anemone's lagoon).
 //
-// Types these parts place (spawned types follow from them):
-//   part 5:  20 21 15 16 68 19 261 92 250 251 268 269 270 262 119 120 121 122 124 99 94 47 87 152
-//            153 154 158 257 264 259 10 11 204 202 203 22
-//   part 6:  23 289 290 291 299 292 293 300 124 154 156
-//   part 7:  33 34 29 81 6 67 200 38 271 85 88 101 102 265 266 252 253 90 263 129 77 127 138 109
-//            47 87 95 152 153 156 257 259 12 204 27
-//   part 8:  13 71 69 70 154
-//   part 9:  24 25 26 83 84 4 5 30 72 133 117 148 108 47 152 153 159 97 257 264 259 10 11 204
-//            31
-//   part 10: 32 282 297 283 298 148 154
+// Types these parts place (the kit adds the heroes, the kill zones and the respawn marks; what
+// they spawn comes with them: arrows, laser waves, rolling stones, water balls, runners, bugs,
+// the queen's fire, eggs and their gas, the scorpion's ground blast, coins and potions...):
+//   part 5:  10 11 15 16 19 20 21 22 47 68 87 92 94 99 119 120 121 122 124 152 153 154 158 204 250
+//            251 257 259 261 262 264 268 269 270
+//   part 6:  23 124 154 156 289 290 291 292 293 299 300
+//   part 7:  6 12 27 29 33 34 47 67 77 81 85 87 88 90 95 101 102 109 127 129 138 152 153 156 200
+//            204 252 253 257 259 263 265 266 271
+//   part 8:  13 69 70 71 154
+//   part 9:  4 5 10 11 24 25 26 30 31 47 72 83 84 97 108 117 133 148 152 153 154 159 204 257 259
+//            264
+//   part 10: 32 148 154 282 283 297 298
 #include "tools/datawriter/stages/Plans.h"
 
 namespace datawriter::partkit {
@@ -57,7 +59,10 @@ enum : int {
 constexpr int kTurretHeight = 104, kLampHeight = 120, kHolyStoneHeight = 96, kWallFireHeight = 48;
 constexpr int kDuneHeight1 = 48, kDuneHeight2 = 64, kGateHeight = 192, kGate2Height = 160, kDownTrapHeight = 96;
 constexpr int kDoorHeight = 160, kJailHeight = 112, kTreeHeight = 128, kGlowStoneHeight = 56, kWavesHeight = 48;
-constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4;
+constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4, kSwitchHeight = 48;
+// The platforms that cross the gaps ride this far above the banks: a hero steps up onto them and
+// never dips below the water's surface.
+constexpr int kRideStep = 16;
 
 // A plan written from west to east: each stretch returns where it starts, so that what stands on
 // it is placed from there; the builder keeps the height of the path as slopes change it.
@@ -108,7 +113,14 @@ public:
         const int top = Surface() - kJailHeight - 64;
         Put(kJail, x, top);
         Put(villager, x + 24, top - 100);
-        Put(kSwitch, switchX);
+        Switch(switchX);
+    }
+    // A switch standing on the path: two blows turn it on, and it opens the doors and jails in view.
+    void Switch(int x) { Put(kSwitch, x, Surface() - kSwitchHeight); }
+    // A door that bars the path, with its switch just before it.
+    void Door(int x) {
+        Switch(x - 80);
+        Put(kDoor, x, Surface() - kDoorHeight);
     }
 
     PartPlan Done() { return std::move(plan_); }
@@ -165,12 +177,12 @@ PartPlan PlanOfPart5() {
     x = l.Add(Ground::SlopeDown, 4, 1);
     x = l.Add(Ground::Run, 18);
     l.Jail(x + 120, kWoman, x + 300);
-    l.Put(kDoor, x + 480, l.Surface() - kDoorHeight);
+    l.Door(x + 480);
     l.Put(kCactus, x + 400, kDrop);
     l.Put(kScroll, x + 540, l.Surface() - 60);
     // The chasm, crossed on a flying carpet.
     x = l.Add(Ground::Run, 2);
-    l.Put(kCarpet, x, l.Surface() - kCarpetTop, 0, 6);
+    l.Put(kCarpet, x, l.Surface() - kRideStep - kCarpetTop, 0, 6);
     x = l.Add(Ground::Pit, 7);
     x = l.Add(Ground::Run, 16);
     l.Put(kDuneL2, x + 96, l.Surface() - kDuneHeight2);
@@ -253,14 +265,13 @@ PartPlan PlanOfPart7() {
     l.Put(kAniTree, x + 440, l.Surface() - kTreeHeight);
     // A chasm crossed on a travelling stone.
     x = l.Add(Ground::Run, 2);
-    l.Put(kCaveStone, x, l.Surface(), 0, 7);
+    l.Put(kCaveStone, x, l.Surface() - kRideStep, 0, 7);
     x = l.Add(Ground::Pit, 9);
     x = l.Add(Ground::Run, 8);
     l.Put(kAmon, x + 200, 140);
-    // A second one on a stepping stone that moves only while someone stands on it.
-    x = l.Add(Ground::Run, 1);
-    l.Put(kSteppingStone, x, l.Surface(), 0, 0);
-    x = l.Add(Ground::Pit, 6);
+    // A crack with a stepping stone on its bank that carries whoever stands on it over it.
+    l.Put(kSteppingStone, x + 8 * kTile - 32, l.Surface() - kRideStep, 0, 0);
+    x = l.Add(Ground::Pit, 3);
     x = l.Add(Ground::Run, 14);
     l.Patrol(kAfopis, x + 300, x + 140, x + 440);
     l.Put(kBigHeart, x + 60, l.Surface() - 90);
@@ -321,7 +332,7 @@ PartPlan PlanOfPart9() {
     l.Patrol(kSpearman, x + 380, x + 260, x + 430);
     // A wide lagoon: a stone carries the heroes; a piranha leaps at them.
     x = l.Add(Ground::Run, 2);
-    l.Put(kSeaStone, x, l.Surface(), 0, 6);
+    l.Put(kSeaStone, x, l.Surface() - kRideStep, 0, 7);
     x = l.Add(Ground::Water, 8);
     l.Put(kPiranha2, x + 128, l.Surface() + 40);
     x = l.Add(Ground::Run, 14);
@@ -337,11 +348,10 @@ PartPlan PlanOfPart9() {
     x = l.Add(Ground::SlopeDown, 4, 1);
     x = l.Add(Ground::Run, 12);
     l.Patrol(kSwordsman, x + 200, x + 60, x + 340);
-    l.Put(kDoor, x + 340, l.Surface() - kDoorHeight);
-    l.Put(kSwitch, x + 120);
+    l.Door(x + 340);
     // Stones that smoke and sink under a standing hero over the second lagoon.
     x = l.Add(Ground::Water, 3);
-    l.Put(kSmokeStone, x, l.Surface() - 8);
+    l.Put(kSmokeStone, x, l.Surface() - kRideStep - 8);
     x = l.Add(Ground::Run, 3);
     l.Put(kSpringL, x + 40, kDrop);
     x = l.Add(Ground::Water, 3);
