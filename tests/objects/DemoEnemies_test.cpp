@@ -9,6 +9,7 @@
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/DemoEnemies.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -37,13 +38,14 @@ std::map<int, int> ActionsOf(int id) {
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
         // the mid-bosses: the throw at SP Attack frame 5, the burst at the class's explosion frame
-        case 28: case 22: case 31: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 28: case 17: case 22: case 31: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
         case 27: return {{1, 2}, {5, 1}, {9, 1}, {13, 6}, {15, 6}};
+        case 41: return {{1, 1}, {3, 1}, {5, 1}, {9, 1}, {11, 14}, {13, 1}, {15, 1}};  // it lands at jump frame 13
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
 }
 
-constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
+constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_DORVAN, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
 
 std::vector<const TypeRow*> EnemyRows() {
     std::vector<const TypeRow*> rows;
@@ -54,10 +56,19 @@ std::vector<const TypeRow*> EnemyRows() {
     return rows;
 }
 
+// The mid-bosses of the later stages, drawn as the first one is.
+const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
+
+std::vector<const TypeRow*> DrawnRows() {
+    std::vector<const TypeRow*> rows = EnemyRows();
+    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
+    return rows;
+}
+
 TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
-    EXPECT_EQ(sprites.size(), EnemyRows().size());
-    for (const TypeRow* row : EnemyRows()) {
+    EXPECT_EQ(sprites.size(), DrawnRows().size());
+    for (const TypeRow* row : DrawnRows()) {
         SCOPED_TRACE(row->name);
         const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
@@ -122,6 +133,20 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
         EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
         EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
         EXPECT_EQ(o->m_rcFrame.bottom, kFloorTop);
+    }
+}
+
+// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
+    WatchHeroes();
+    for (const TypeRow* row : kLaterMidBosses) {
+        SCOPED_TRACE(row->name);
+        Demo(row->id);
+        Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});
+        const CKZObject* o = First(row->id);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
+        EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
     }
 }
 
