@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,15 +47,20 @@ using kztest::Step;
 // Parts the autopilot cannot play to their clear yet: the whole game steps over them (as their
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
-//   3, 11, 13, 15: the mid-bosses 17, 36, 39 and 41 have no frames for their default action yet
-//                  (the game stops as the part loads);
-//   2, 4, 14:      the boss sinks below the arena's floor (its body under y 480) and no hit reaches it;
-//   5:             the way is still barred east of the ruined wall (x 3510) after every try;
-//   7, 9, 12:      every life is lost before the key character is reached or beaten;
-//   10:            the part clears without the battle bar ever coming up.
-constexpr int kKnownMissing[] = {2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15};
+//   5:              the way stays barred east of the ruined wall (x 3510) after every try;
+//   9, 11, 13, 15:  every life is lost on the way, in the gaps before x 1117, 896, 384 and 1984;
+//   10:             the part clears without the battle bar ever coming up.
+constexpr std::array kKnownMissing{5, 9, 10, 11, 13, 15};  // std::array<int, 0>{} once empty
 
-bool KnownMissing(int part) { return std::find(std::begin(kKnownMissing), std::end(kKnownMissing), part) != std::end(kKnownMissing); }
+// Parts whose own case clears them (with the hero the case gives it) but that the autopilot
+// cannot clear yet with the whole game's heroes (player 1 on the second hero):
+//   3: the way stays barred at x 3252.
+constexpr std::array kChainMissing{3};
+
+bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
+bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
+// The whole game steps over these.
+bool SteppedOver(int part) { return KnownMissing(part) || Listed(kChainMissing, part); }
 
 int StageOf(int part) { return (part + 1) / 2; }
 // The cycle that plays a part: the game part of its stage, or the boss part.
@@ -87,6 +94,9 @@ int PartLedTo(int scene) {
 bool IsScene(int cycle) {
     return cycle >= CYCLE_STAGE1_PROLOGUE && cycle <= CYCLE_STAGE8_BOSS && !PartOfCycle(cycle);
 }
+
+// The frames a part may take to its clear and the countdown after it, with room to spare.
+constexpr int kFramesPerPart = 10000;
 
 std::string RecordingOf(int part) { return "Stage" + std::to_string(part) + ".rec"; }
 
@@ -253,6 +263,10 @@ protected:
         }
         r.atEnd = Carried::Of(Record());
         carried_ = r.atEnd;
+        if (r.frames == kFramesPerPart) {
+            ADD_FAILURE() << "part " << part << " still not cleared after " << r.frames << " frames: the game ends";
+            PostMessageA(g_hWnd, WM_CLOSE, 0, 0);
+        }
         lastPart_ = part;
         NoteStepped(*stage, part);
     }
@@ -260,7 +274,8 @@ protected:
     // The first frame after a part: its recording is there.
     void AfterPart() {
         if (!lastPart_) return;
-        reports_[lastPart_].recordingWritten = fs::exists(RecordingOf(lastPart_)) && fs::file_size(RecordingOf(lastPart_)) > 0;
+        const std::string recording = RecordingOf(lastPart_);
+        reports_[lastPart_].recordingWritten = fs::exists(recording) && fs::file_size(recording) > 0;
         lastPart_ = 0;
     }
 
@@ -304,9 +319,6 @@ protected:
     bool heroDown_[2] = {};
 };
 
-// The frames a whole game may take: every part played to its clear, with room to spare.
-constexpr int kFramesPerPart = 10000;
-
 // The whole game for `players` players: the cycles it went through.
 class WholeGameChain : public WholeGame, public ::testing::WithParamInterface<int> {};
 
@@ -323,7 +335,7 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
         if (frame_ != 2) return;
         // Where the story would go to a part the tree does not have yet, it goes on as the
         // part's clear would.
-        if (const int part = PartLedTo(cycle); IsScene(cycle) && KnownMissing(part)) {
+        if (const int part = PartLedTo(cycle); IsScene(cycle) && SteppedOver(part)) {
             skipped.insert(part);
             Go(SceneAfter(part));
         }
@@ -365,13 +377,14 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
                          EXPECT_EQ(Record().nHero[1], players == 2 ? 3 : Record().nHero[1]);
                          EXPECT_EQ(Record().nLives[1], players == 2 ? 9 : -1);
                          ASSERT_NE(Stage(), nullptr);
-                         EXPECT_EQ(Stage()->m_pHero2 && !Stage()->m_pHero2->m_bDead, players == 2);  // a lone player's second hero stays aside
+                         // A lone player's second hero stays aside.
+                         EXPECT_EQ(Stage()->m_pHero2 && !Stage()->m_pHero2->m_bDead, players == 2);
                      }});
     // Scenes are skipped from their tenth frame; the way to a part not there yet is stepped
     // over at the second.
     for (int stage = 1; stage <= 8; ++stage)
         for (int part : {2 * stage - 1, 2 * stage})
-            if (!KnownMissing(PartLedTo(SceneAfter(part))))
+            if (!SteppedOver(PartLedTo(SceneAfter(part))))
                 steps.push_back({SceneAfter(part), 10, [] { Tap(SDL_SCANCODE_ESCAPE); }});
     steps.push_back({CYCLE_ENDING, 10, [] { Tap(SDL_SCANCODE_ESCAPE); }});
     steps.push_back({CYCLE_CREDIT, 100, [] { Tap(SDL_SCANCODE_ESCAPE); }});  // after the sixth tick
@@ -382,9 +395,9 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
                      }});
     std::vector<int> expected = {CYCLE_INTRO, CYCLE_MAINMENU, CYCLE_OPENING, CYCLE_CHARACTERSELECT};
     for (int stage = 1; stage <= 8; ++stage) {
-        if (!KnownMissing(2 * stage - 1)) expected.push_back(CYCLE_STAGE1_LOADING + stage - 1);
+        if (!SteppedOver(2 * stage - 1)) expected.push_back(CYCLE_STAGE1_LOADING + stage - 1);
         for (int part : {2 * stage - 1, 2 * stage}) {
-            if (!KnownMissing(part)) expected.push_back(PartCycle(part));
+            if (!SteppedOver(part)) expected.push_back(PartCycle(part));
             expected.push_back(SceneAfter(part));
         }
     }
@@ -394,7 +407,7 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
     EXPECT_EQ(visits, expected);
     EXPECT_TRUE(ended);
     for (int part = 1; part <= STAGE_PARTS; ++part) {
-        if (KnownMissing(part)) {
+        if (SteppedOver(part)) {
             EXPECT_TRUE(skipped.count(part)) << "part " << part;
             continue;
         }
@@ -411,7 +424,7 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
     if (players == 2) {
         EXPECT_TRUE(firstMet_.count(3)) << "player 2's hero";
     }
-    if (std::size(kKnownMissing) == 0) {
+    if (kKnownMissing.empty() && kChainMissing.empty()) {
         for (const TypeEntry* entry : never)
             ADD_FAILURE() << "type " << entry->id << " (" << entry->className << ") never met in the whole game";
     } else {
@@ -471,7 +484,8 @@ TEST_P(WholeGamePart, PlayedToItsClear) {
         {CYCLE_MAINMENU, 8, [] { Tap(SDL_SCANCODE_ESCAPE); }},
     };
     EXPECT_EQ(Play(steps, kFramesPerPart),
-              (std::vector<int>{CYCLE_INTRO, CYCLE_MAINMENU, PartCycle(part), SceneAfter(part), CYCLE_MAINMENU, CYCLE_EXIT}));
+              (std::vector<int>{CYCLE_INTRO, CYCLE_MAINMENU, PartCycle(part), SceneAfter(part), CYCLE_MAINMENU,
+                                CYCLE_EXIT}));
     EXPECT_EQ(reports_[part].atStart, prepared);
     CheckPart(part);
     PrintTypesMet();
