@@ -3,8 +3,9 @@
 // the path, gaps with nothing under them); every pit and pool has kill zones over its whole width
 // and a respawn mark before it; the heroes start where the plan says; the part declares what its
 // types can spawn and carries a sprite for every type it meets. Parts 2 to 4 load in the real
-// stage with their key character standing on the ground, and part 2's boss is beaten by a player
-// holding keys: the battle begins, the boss bar shows and the part is cleared.
+// stage with their key character standing on the ground; part 2's boss is beaten by a player
+// holding keys: the battle begins, the boss bar shows and the part is cleared; and part 3 is
+// played through to its clear: its switch opens the door and the jail, and Dorvan falls.
 #include "objects/TypeRows.h"
 #include "objects/TypeTable.h"
 #include "stage/hud/CKZStageInterface.h"
@@ -24,7 +25,9 @@ using pk::Ground;
 constexpr int kT = 32;                // a tile
 constexpr int kPath = 13 * kT;        // a flat path's surface, as the first part's
 constexpr int kBottom = 15 * kT;      // the bottom of a part: nothing under a gap
-constexpr int kKillZone = 202, kRespawn = 203;
+constexpr int kKillZone = 202, kRespawn = 203, kTurn = 204;
+constexpr int kSwitch = 257, kJail = 259, kDoor = 264, kDorvan = 17;
+constexpr int kDunes[] = {119, 120, 121, 122};
 constexpr int kKeyTypes[] = {28, 14, 17, 18, 22, 23, 27, 13, 31, 32, 36, 37, 39, 40, 41, 42};  // by part
 
 // A plan with every kind of stretch, by columns:
@@ -147,12 +150,13 @@ TEST(DemoPartKit, TheGameMapHasGroundUnderThePathAndNoneInTheGaps) {
     }
 }
 
-TEST(DemoPartKit, EveryGapHasKillZonesAcrossItAndARespawnMarkBeforeIt) {
+TEST(DemoPartKit, EveryGapHasKillZonesAcrossItARespawnMarkBeforeItAndTurningWallsOnItsBanks) {
     const datawriter::StagePart part = Built(EveryStretch());
-    std::vector<datawriter::Placement> zones, marks;
+    std::vector<datawriter::Placement> zones, marks, turns;
     for (const datawriter::Placement& p : Placed(part)) {
         if (p.type == kKillZone) zones.push_back(p);
         if (p.type == kRespawn) marks.push_back(p);
+        if (p.type == kTurn) turns.push_back(p);
     }
     // The kill zone's frame: 64 pixels wide about its x, from its y down.
     const auto& zone = part.sprites.at("hidden_0K").at(5).frames.at(0);
@@ -174,6 +178,14 @@ TEST(DemoPartKit, EveryGapHasKillZonesAcrossItAndARespawnMarkBeforeIt) {
             return m.x < g.left && m.x >= g.left - 256;
         });
         EXPECT_TRUE(marked);
+        // A walker meets a turning wall on the bank before it reaches the edge, from either side.
+        for (const int side : {-1, 1}) {
+            const int edge = side < 0 ? g.left : g.right;
+            const bool turned = std::any_of(turns.begin(), turns.end(), [&](const datawriter::Placement& t) {
+                return (t.x - edge) * side > 0 && (t.x - edge) * side <= kT;
+            });
+            EXPECT_TRUE(turned) << (side < 0 ? "west" : "east") << " bank";
+        }
     }
     EXPECT_EQ(marks.size(), 2u);
 }
@@ -256,13 +268,17 @@ TEST_F(DemoParts, PartsTwoToFourLoadWithTheirKeyCharacterOnTheGround) {
         EXPECT_GT(hero->m_nHP, 0);
         EXPECT_EQ(hero->m_byTileBits & 2, 2) << hero->m_nX << "," << hero->m_nY;
         EXPECT_EQ(hero->m_nY + 140, pk::SurfaceAt(plan, hero->m_nX));  // his feet 140 below him
-        // Put before the key character, who comes into view and falls to the ground, not through it.
+        // Put before the key character, who comes into view, wakes and speaks, and stands on the
+        // ground, not through it.
         const std::vector<CKZObject*> keys = OfType(kKeyTypes[number - 1]);
         ASSERT_EQ(keys.size(), 1u);
         const CKZObject& key = *keys[0];
         hero->m_nX = key.m_nX - 300;
         hero->m_nY = 100;
-        Play(150);
+        for (int frame = 0; frame < 300; ++frame) {  // Return moves the words of its waking on
+            if (stage->m_bTalkMode && frame % 20 == 0) stage->OnMessage(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+            Play(1);
+        }
         EXPECT_FALSE(key.m_bDead);
         const int surface = pk::SurfaceAt(plan, (key.m_rcBody.left + key.m_rcBody.right) / 2);
         EXPECT_NEAR(key.m_rcBody.bottom, surface, 16) << key.m_nX << "," << key.m_nY;
@@ -305,6 +321,58 @@ TEST_F(DemoParts, PartTwosBossIsBeatenWithHeldKeys) {
     EXPECT_TRUE(spoke);
     EXPECT_TRUE(barShown);
     EXPECT_TRUE(stage->m_bStageClear) << OfType(14)[0]->m_nHP << " talk " << stage->m_bTalkMode << " hero " << stage->m_pHero1->m_nX << "," << stage->m_pHero1->m_nY << " boss " << OfType(14)[0]->m_nX << "," << OfType(14)[0]->m_nY << " action " << stage->m_pHero1->m_nAction;
+}
+
+// A player plays part 3 with Tavro: east along the path, jumping where the ground ahead steps up
+// or falls away, over dunes and whatever stops him; from the path he shoots the switch on the
+// fallen block until it is on; at Dorvan he turns to face him and shoots until he falls. The
+// door rises, the jail opens, and Dorvan's death clears the part.
+TEST_F(DemoParts, PartThreeIsPlayedToItsClear) {
+    Write({3});
+    Record().nLives[0] = 99;
+    Load(3);
+    const pk::PartPlan plan = pk::DemoPartPlan(3);
+    int jumpHeld = 0, lastX = 0, stillFor = 0;
+    for (int frame = 0; frame < 12000 && !stage->m_bStageClear; ++frame) {
+        if (stage->m_bTalkMode && frame % 20 == 0) stage->OnMessage(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+        const CKZObject* hero = stage->m_pHero1;
+        const int x = hero->m_nX;
+        stillFor = x <= lastX ? stillFor + 1 : 0;
+        lastX = x;
+        bool leap = stillFor > 8;
+        const int here = pk::SurfaceAt(plan, x);
+        for (int dx = 20; dx <= 50; dx += 10) {
+            const int ahead = pk::SurfaceAt(plan, x + dx);
+            leap |= ahead < here - 10 || ahead > here + 40;
+        }
+        for (int dune : kDunes)
+            for (const CKZObject* o : OfType(dune)) leap |= o->m_nX > x && o->m_nX - x < 120;
+        if (leap && jumpHeld == 0 && (hero->m_byTileBits & 2)) jumpHeld = 25;
+        BYTE keys = CMD_RIGHT | (frame % 6 < 2 ? CMD_ATTACK : 0);
+        if (jumpHeld > 0) {
+            --jumpHeld;
+            keys |= CMD_JUMP;
+        }
+        for (const CKZObject* o : OfType(kSwitch))
+            if (o->m_nDefaultAction != ACTION_DEATH && o->m_nX - x > 60 && o->m_nX - x < 150)
+                keys = frame % 8 < 3 ? CMD_ATTACK : 0;
+        for (const CKZObject* o : OfType(kDorvan)) {
+            const int dx = o->m_nX - x;
+            if (o->m_nHP <= 0 || dx <= -260 || dx >= 260) continue;
+            keys = (dx > 120 ? CMD_RIGHT : dx < -120 ? CMD_LEFT : 0) | (frame % 6 < 2 ? CMD_ATTACK : 0);
+            if (dx < 0 && dx > -120 && frame % 30 < 4) keys = CMD_LEFT;  // turn round to face him
+        }
+        Hold(1, keys);
+        Play(1);
+    }
+    ASSERT_EQ(OfType(kSwitch).size(), 1u);
+    EXPECT_EQ(OfType(kSwitch)[0]->m_nDefaultAction, ACTION_DEATH);  // on
+    ASSERT_EQ(OfType(kDoor).size(), 1u);
+    EXPECT_EQ(OfType(kDoor)[0]->m_byFlag1, 1);  // risen
+    ASSERT_EQ(OfType(kJail).size(), 1u);
+    EXPECT_EQ(OfType(kJail)[0]->m_byFlag1, 1);  // open
+    EXPECT_TRUE(stage->m_bStageClear);
+    EXPECT_GT(Record().nLives[0], 90);
 }
 
 }  // namespace

@@ -421,11 +421,13 @@ Placement At(int type, int x, int y, std::uint8_t option = 0) {
     return p;
 }
 
-constexpr int kKillZone = 202, kRespawn = 203;
+constexpr int kKillZone = 202, kRespawn = 203, kTurn = 204;
+constexpr int kTurnInset = 24;  // a turning wall stands this far back from a bank's edge
 constexpr int kRespawnBefore = 128;  // the respawn mark stands this far before a gap
 constexpr int kRespawnAbove = 196;
 
-// Each pit and pool: a respawn mark on its near bank and kill zones across its width.
+// Each pit and pool: a respawn mark on its near bank, kill zones across its width, and a turning
+// wall on either bank, so that the walkers turn back before they fall in.
 std::vector<Placement> GapTriggers(const std::vector<Column>& columns) {
     std::vector<Placement> out;
     for (std::size_t c = 0; c < columns.size();) {
@@ -438,6 +440,8 @@ std::vector<Placement> GapTriggers(const std::vector<Column>& columns) {
         const int left = static_cast<int>(c) * kTile, right = static_cast<int>(end) * kTile;
         const int surface = columns[c].surfaceRow * kTile;
         out.push_back(At(kRespawn, std::max(kTile, left - kRespawnBefore), surface - kRespawnAbove));
+        out.push_back(At(kTurn, left - kTurnInset, surface));
+        out.push_back(At(kTurn, right + kTurnInset, surface));
         for (int x = left; x < right; x += pieces::kKillZoneWidth)
             out.push_back(At(kKillZone, std::min(x + pieces::kKillZoneWidth / 2, right - pieces::kKillZoneWidth / 2), surface));
         c = end;

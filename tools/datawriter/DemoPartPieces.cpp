@@ -250,6 +250,23 @@ const SoundRow kSounds[] = {
     {1005, Voice::Chime, 1320}, {1006, Voice::Chime, 990}, {1007, Voice::Chime, 1760}, {1008, Voice::Chime, 660},
     {1009, Voice::Hurt, 200}, {1003, Voice::Boom, 140}, {1004, Voice::Swing, 300}, {104703, Voice::Boom, 180},
     {104713, Voice::Chime, 1100},
+    // The heroes' spells and dragons.
+    {1020, Voice::Boom, 90}, {1021, Voice::Magic, 350}, {1022, Voice::Magic, 280}, {1023, Voice::Magic, 420},
+    {1024, Voice::Magic, 230}, {1035, Voice::Magic, 310}, {1036, Voice::Magic, 190}, {1047, Voice::Roar, 150},
+    {1049, Voice::Roar, 130}, {1050, Voice::Boom, 110}, {1052, Voice::Roar, 120}, {1053, Voice::Boom, 100},
+    {1055, Voice::Roar, 100}, {1056, Voice::Boom, 90},
+    // Blows landing on the enemies and on the goo.
+    {200001, Voice::Land, 150}, {200002, Voice::Land, 170}, {200003, Voice::Land, 190}, {200004, Voice::Land, 130},
+    {200005, Voice::Land, 210}, {20000, Voice::Hurt, 160},
+    // The monsters' and the bosses' cries, deaths and blasts.
+    {1071, Voice::Boom, 60}, {1073, Voice::Death, 150}, {1083, Voice::Shot, 250}, {1085, Voice::Death, 180},
+    {1115, Voice::Death, 280}, {1116, Voice::Boom, 80}, {1119, Voice::Death, 420}, {1122, Voice::Death, 380},
+    {1129, Voice::Roar, 160}, {1131, Voice::Boom, 75}, {1133, Voice::Boom, 85}, {1137, Voice::Death, 220},
+    {1141, Voice::Death, 240}, {1142, Voice::Roar, 140}, {1143, Voice::Roar, 170}, {1153, Voice::Swing, 450},
+    {1158, Voice::Roar, 130}, {1216, Voice::Magic, 260}, {106709, Voice::Boom, 120},
+    // The machines: a crusher landing, the jail opening, the lamp heating, the quiz, the door rising.
+    {1183, Voice::Land, 70}, {1187, Voice::Chime, 880}, {1188, Voice::Chime, 1175}, {1189, Voice::Charge, 500},
+    {1210, Voice::Chime, 1500}, {1219, Voice::Charge, 150},
 };
 
 std::string SoundPath(int id) {

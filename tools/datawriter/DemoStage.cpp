@@ -352,8 +352,7 @@ bool WriteDemoStages(const std::string& root, const SpawnTable& spawns, std::str
         std::erase_if(part.sprites, [&](const auto& sprite) { return !sprites.insert(sprite.first).second; });
         std::erase_if(part.files, [&](const auto& file) { return !files.insert(file.first).second; });
         if (!WriteStagePart(root, part, error)) return false;
-        const bool guarded = number == 1 || number % 2 == 0;  // the forest's guardian and every boss speak
-        if (guarded && !WriteDemoStageDialogue(root, number, error)) return false;
+        if (!WriteDemoStageDialogue(root, number, error)) return false;
     }
     return true;
 }

@@ -39,8 +39,8 @@ bool DemoStagePart1(const SpawnTable& spawns, StagePart& part, std::string& erro
 // The numbers of the demo's stage parts: 1 to 16.
 std::set<int> DemoPartNumbers();
 
-// Writes the demo stage parts `parts` (all of them unless told) below `root`, with the guardian's
-// dialogue of part 1 and of every boss part. The parts share the sprite folder and the sound
+// Writes the demo stage parts `parts` (all of them unless told) below `root`, each with the
+// dialogue its key character speaks as it wakes. The parts share the sprite folder and the sound
 // files: what one part wrote, the next does not write again.
 bool WriteDemoStages(const std::string& root, const SpawnTable& spawns, std::string& error,
                      const std::set<int>& parts = DemoPartNumbers());

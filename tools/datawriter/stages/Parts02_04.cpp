@@ -5,7 +5,7 @@
 // scorpions, sand hells and archers, cacti, a rolling stone, a stepping stone over a chasm, a
 // jail with two villagers opened by a switch beside an iron door, chests and coins, and Dorvan
 // guarding the canyon's end. Part 4: the canyon's floor, where the stone golem Tekmor waits
-// among the dunes.
+// beyond a dune.
 #include "tools/datawriter/stages/Plans.h"
 
 namespace datawriter::partkit {
@@ -37,6 +37,16 @@ constexpr int Px(int columns) { return columns * kTile; }
 // in the air while it speaks.
 Thing Giant(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 316); }
 
+// A mid-boss standing on the ground at x, as the ground enemies are drawn: its feet 96 pixels
+// below its position.
+Thing Standing(const PartPlan& plan, int type, int x) { return Put(type, x, SurfaceAt(plan, x) - 96); }
+
+// A dune: drawn from its position down and to the right, its foot on the ground.
+Thing Dune(const PartPlan& plan, int type, int x) {
+    const int height = type == kDuneL1 || type == kDuneR1 ? 48 : 64;
+    return Put(type, x, SurfaceAt(plan, x) - height);
+}
+
 }  // namespace
 
 PartPlan PlaceholderArena(int number, Theme theme, int keyType) {
@@ -44,7 +54,7 @@ PartPlan PlaceholderArena(int number, Theme theme, int keyType) {
     plan.number = number;
     plan.theme = theme;
     plan.ground = {{Ground::Run, 40, 2}};
-    plan.things = {Put(keyType, Px(30))};
+    plan.things = {number % 2 ? Standing(plan, keyType, Px(30)) : Giant(plan, keyType, Px(30))};
     plan.tune = number % 8;
     return plan;
 }
@@ -80,8 +90,8 @@ PartPlan PlanOfPart3() {
         {Ground::Pit, 3, 2},                          // 36: a crack in the shelf
         {Ground::Run, 14, 2},                         // 39
         {Ground::SlopeDown, 6, 2}, {Ground::Run, 10, 2},  // 53: down to the floor
-        {Ground::Water, 4, 2},                        // 69: a spring's pool
-        {Ground::Run, 14, 2},                         // 73
+        {Ground::Water, 3, 2},                        // 69: a spring's pool
+        {Ground::Run, 15, 2},                         // 72
         {Ground::Wall, 2, 2},                         // 87: a fallen block
         {Ground::Run, 16, 2},                         // 89: the jail and the door
         {Ground::Pit, 9, 2},                          // 105: the chasm, a stone travelling over it
@@ -91,33 +101,35 @@ PartPlan PlanOfPart3() {
     };
     const int shelf = kGroundY - 2 * kTile;
     plan.things = {
-        // The canyon's mouth: dunes, a cactus, coins, a cobra between two turning walls.
-        Put(kDuneL1, 200, kOnGround), Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
+        // The canyon's mouth: a cactus, coins, a cobra between two turning walls, a dune whose sand
+        // pushes whoever crosses it on.
+        Put(kCloud0, 600, 50), Put(kGold, 260), Put(kSilver, 292), Put(kCrate, 380),
         Put(kTurn, 420, kOnGround), Put(kCovra, 480), Put(kCactus, 520), Put(kTurn, 560, kOnGround),
-        Put(kMan, 300), Put(kScorpion, 620), Put(kDuneR1, 520, kOnGround),
+        Put(kMan, 300), Put(kScorpion, 620), Dune(plan, kDuneR1, 660),
         // The shelf: an archer, a hawk overhead, a scroll.
-        Put(kTurn, Px(24), shelf), Put(kArcher, Px(30)), Put(kTurn, Px(35) + 16, shelf), Put(kScroll, Px(28), 200),
-        Put(kHawk, Px(33), 120, kFacingLeft), Put(kBone, Px(26), kOnGround),
+        Put(kTurn, Px(24), shelf), Put(kArcher, Px(30)), Put(kScroll, Px(28), 200),
+        Put(kHawk, Px(33), 120, kFacingLeft), Put(kBone, Px(26)),
         // Beyond the crack: a sand hell in the sand, a rolling stone down the slope.
         Put(kSandHell, Px(44)), Put(kGold, Px(46)), Put(kSilver, Px(47)), Put(kRollingStone, Px(51), 200),
         Put(kChest, Px(49)),
         // The floor: a scorpion before the pool, coins over it, a woman by the spring.
-        Put(kTurn, Px(60), kOnGround), Put(kScorpion, Px(64)), Put(kTurn, Px(68) - 8, kOnGround),
+        Put(kTurn, Px(60), kOnGround), Put(kScorpion, Px(64)),
         Put(kGold, Px(70), 300), Put(kGold, Px(72), 300), Put(kWoman, Px(76)), Put(kCactus, Px(80)),
-        Put(kAirman, Px(82), 60, kFacingLeft), Put(kDuneL2, Px(84), kOnGround),
-        // Past the block: the jail with two villagers, its switch, and an iron door on the way.
-        Put(kHeart, Px(90), kGroundY - 90), Put(kSwitch, Px(93), kGroundY - 48),
-        Put(kJail, Px(96), kGroundY - 112), Put(kAged, Px(97) + 16), Put(kMan, Px(98)),
-        Put(kDoor, Px(102), kGroundY - 160), Put(kCovra, Px(100)),
+        Put(kAirman, Px(82), 60, kFacingLeft), Dune(plan, kDuneL1, Px(80)),
+        // The switch on the fallen block, where a shot from the path reaches it; past the block the
+        // jail with two villagers, and an iron door on the way.
+        Put(kSwitch, Px(87) + 12, kGroundY - 2 * kTile - 48), Put(kHeart, Px(90), kGroundY - 90),
+        Put(kJail, Px(92), kGroundY - 112), Put(kAged, Px(93) + 16), Put(kMan, Px(94)),
+        Put(kCovra, Px(97)), Put(kDoor, Px(100), kGroundY - 160),
         // The chasm: a stone travels across and back (two pixels a step, 200 each way).
         Param(kMovingStone, Px(104) + 16, kGroundY - 24, 6), Put(kHawk, Px(110), 100, kFacingLeft),
         // The last stretch: archers on the ledge and under it, a sand hell, a potion.
         Put(kArcher2, Px(124)), Put(kTurn, Px(118), kOnGround), Put(kSwordsman, Px(128)), Put(kTurn, Px(136), kOnGround),
-        Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Put(kDuneR2, Px(140), kOnGround),
-        Put(kCard, Px(142)), Put(kBone, Px(146), kOnGround),
-        // Dorvan, the tiger of the canyon.
-        Put(kDorvan, Px(160)),
+        Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Dune(plan, kDuneR2, Px(140)),
+        Put(kCard, Px(142)), Put(kBone, Px(146)),
     };
+    // Dorvan, the tiger of the canyon.
+    plan.things.push_back(Standing(plan, kDorvan, Px(160)));
     plan.heroX = 128;
     plan.tune = 1;
     return plan;
@@ -133,8 +145,8 @@ PartPlan PlanOfPart4() {
     };
     const int floor = Px(32);
     plan.things = {
-        Put(kDuneL1, 200, kOnGround), Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Put(kDuneR2, 560, kOnGround),
-        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80, kOnGround), Put(kDuneL2, floor + 300, kOnGround),
+        Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 520),
+        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80),
         Put(kCloud0, floor + 200, 40),
     };
     // Tekmor, the stone golem, at the floor's east side.
