@@ -1,6 +1,6 @@
 // The demo's stages 3 to 5 (the desert, the caves and the sea shore: parts 5 to 10) as the game
 // loads them: each part holds its key character, once, and a hero gets from the start to it on
-// foot over the part's own ground, pits, pools, walls, doors and platforms. The player runs east,
+// foot over the part's own ground, pits, pools, walls, doors and platforms, and wakes it there. The player runs east,
 // jumping and firing to a rhythm; waits on the bank of a wide gap for the platform that crosses
 // it and rides it to the far bank; and, held up, steps back and fires ahead (at a door's
 // switch). The hero is kept from harm on the way (its invincibility renewed, its lives topped
@@ -175,6 +175,7 @@ TEST_F(DesertCavesSea, EachPartHoldsItsKeyCharacterAndAHeroOnFootReachesIt) {
 
         const std::vector<Gap> gaps = GapsOf(datawriter::partkit::DemoPartPlan(row.number));
         int frame = 0, closest = std::abs(key->m_nX - hero->m_nX), furthest = hero->m_nX, stuck = 0;
+        bool battle = false;  // the key character (or, for a boss of parts, one of them) woke
         for (; frame < row.frameLimit && closest > kNear; ++frame) {
             hero->m_nInvincible = 100;
             Record().nLives[0] = 9;
@@ -185,6 +186,7 @@ TEST_F(DesertCavesSea, EachPartHoldsItsKeyCharacterAndAHeroOnFootReachesIt) {
             Hold(SDL_SCANCODE_I, keys.attack);
             if (stage->m_bTalkMode && frame % 10 == 0) Key(VK_RETURN);
             Frames(1);
+            battle |= stage->m_bTalkMode != 0 || key->m_bState != 0;
             closest = std::min(closest, std::abs(key->m_nX - hero->m_nX));
             // Getting further (or waiting for a platform, or falling and starting again) is not
             // being held up.
@@ -197,6 +199,13 @@ TEST_F(DesertCavesSea, EachPartHoldsItsKeyCharacterAndAHeroOnFootReachesIt) {
             }
         }
         for (int k : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT, SDL_SCANCODE_O, SDL_SCANCODE_I}) Hold(k, false);
+        // Standing there, the hero wakes it: the battle begins.
+        for (int wait = 0; wait < 100 && !battle && closest <= kNear; ++wait) {
+            hero->m_nInvincible = 100;
+            Frames(1);
+            battle |= stage->m_bTalkMode != 0 || key->m_bState != 0;
+        }
+        EXPECT_TRUE(battle);
         std::printf("part %d: key at %d, hero from %d to %d, closest %d after %d frames\n", row.number, key->m_nX,
                     startX, hero->m_nX, closest, frame);
         EXPECT_LE(closest, kNear) << "hero stopped at " << hero->m_nX << ", key character at " << key->m_nX;

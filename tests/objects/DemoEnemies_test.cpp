@@ -1,4 +1,4 @@
-// The demo enemies' sprites: every monster, flyer and missile and the mid-bosses drawn here have frames
+// The demo enemies' sprites: every monster, flyer and missile and the first mid-boss has frames
 // for each action its class takes, as many as the latest frame it acts on; loaded by the game they
 // stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
@@ -24,6 +24,10 @@ std::map<int, int> ActionsOf(int id) {
         case 15: return {{1, 2}, {3, 7}, {5, 7}, {9, 1}};  // it walks from frame 6
         case 20: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}, {15, 2}};  // dodging, its blow is its SP Attack
         case 30: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+        // the mid-bosses of stages 3 to 5: the throw at SP Attack frame 5, the burst at the
+        // class's explosion frame
+        case 22: case 31: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 27: return {{1, 2}, {5, 1}, {9, 1}, {13, 6}, {15, 6}};
         case 6: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}, {13, 1}};
         case 200: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}};
         case 29: return {{1, 5}, {3, 5}, {5, 1}, {9, 1}, {15, 5}};
@@ -37,9 +41,8 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        // the mid-bosses: the throw at SP Attack frame 5, the burst at the class's explosion frame
-        case 28: case 17: case 22: case 31: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
-        case 27: return {{1, 2}, {5, 1}, {9, 1}, {13, 6}, {15, 6}};
+        // the mid-bosses of stages 1, 2 and 6 to 8
+        case 28: case 17: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
         case 41: return {{1, 1}, {3, 1}, {5, 1}, {9, 1}, {11, 14}, {13, 1}, {15, 1}};  // it lands at jump frame 13
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }

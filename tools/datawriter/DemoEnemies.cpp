@@ -594,14 +594,14 @@ std::vector<Look> Looks() {
         {"arrowU", 3, 12, 48, kWood, kSteel, 1, Missile<Arrow>, kFlying},
         {"arrowD", 3, 12, 48, kWood, kSteel, 2, Missile<Arrow>, kFlying},
         {"firebirdfire", 3, 24, 40, 0xF05010, 0xFFD040, 1, Missile<Ball>, {{5, 4}, {9, 1}, {13, 4}}},
-        // the first stage's mid-boss: a giant that throws rocks and swings a club
-        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person, kMidBoss},
         // the mid-bosses of the desert, the caves and the sea shore: a wolf warrior whose sword
         // sends out waves of light, a horned giant who bowls stones, a crowned sea lord
         // whose trident casts balls of water
         {"wulfo", 4, 240, 150, 0x807868, 0x504838, person(kSword, kMuzzle), Person, kMidBoss},
         {"brandok", 4, 260, 160, 0x6E6C68, 0x48443E, person(kRock, kHorns), Person, kMidBoss},
         {"mordo", 4, 240, 150, 0x1E5C9A, 0x2E9A9A, person(kTrident, kCrown), Person, kMidBoss},
+        // the first stage's mid-boss: a giant that throws rocks and swings a club
+        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person, kMidBoss},
         // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
         // tiger's face at his foes
         {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person, kMidBoss},

@@ -9,11 +9,11 @@
 //   part 5:  10 11 15 16 19 20 21 22 47 68 87 92 94 99 119 120 121 122 124 152 153 154 158 204 250
 //            251 257 259 261 262 264 268 269 270
 //   part 6:  23 124 154 156 289 290 291 292 293 299 300
-//   part 7:  6 12 27 29 33 34 47 67 77 81 85 87 88 90 95 101 102 109 127 129 138 152 153 156 200
-//            204 252 253 257 259 263 265 266 271
+//   part 7:  6 12 27 29 33 34 47 67 77 81 85 87 88 90 95 101 102 109 127 129 138 152 153 156 168
+//            200 204 252 253 257 259 263 265 266 271
 //   part 8:  13 69 70 71 154
-//   part 9:  4 5 10 11 24 25 26 30 31 47 72 83 84 97 108 117 133 148 152 153 154 159 204 257 259
-//            264
+//   part 9:  4 5 10 11 24 25 26 30 31 47 72 83 84 97 108 117 133 148 152 153 154 159 163 164 165
+//            204 257 259 264
 //   part 10: 32 148 154 282 283 297 298
 #include "tools/datawriter/stages/Plans.h"
 
@@ -45,6 +45,8 @@ enum : int {
     // items
     kChest = 47, kCrate = 87, kCard = 93, kOneUp = 95, kBluePotion = 97, kGold = 152, kSilver = 153,
     kHeart = 154, kBigHeart = 156, kScroll = 158, kAngel = 159,
+    // the wreck's notes and a glint of frost
+    kNote1 = 163, kNote2 = 164, kNote3 = 165, kFrost = 168,
     // scenery
     kFlameRight = 69, kFlameLeft = 70, kFlameFront = 71, kDuneL1 = 119, kDuneL2 = 120, kDuneR1 = 121,
     kDuneR2 = 122, kBone = 124, kAniTree = 127, kGlowStone = 138, kWaves = 148,
@@ -238,6 +240,7 @@ PartPlan PlanOfPart7() {
     Layout l(7, Theme::Cave, 3);
     int x = l.Add(Ground::Run, 18);
     l.Put(kGlowStone, x + 300, l.Surface() - kGlowStoneHeight);
+    l.Put(kFrost, x + 340, l.Surface() - kGlowStoneHeight);  // a glint of frost on it
     l.Put(kCrate, x + 420, kDrop);
     l.Patrol(kLumba, x + 500, x + 380, x + 560);
     // A snapping trap in the floor and a worm in the wall.
@@ -345,6 +348,10 @@ PartPlan PlanOfPart9() {
     l.Patrol(kMummy, x + 200, x + 80, x + 320, kLeft);
     l.Put(kBadMummy, x + 420, kDrop, kLeft);
     l.Put(kBluePotion, x + 120, l.Surface() - 60);
+    // The wreck's music box still plays: its notes fly east at the mummies.
+    l.Put(kNote1, x + 20, l.Surface() - 100);
+    l.Put(kNote2, x + 40, l.Surface() - 70);
+    l.Put(kNote3, x + 60, l.Surface() - 40);
     x = l.Add(Ground::SlopeDown, 4, 1);
     x = l.Add(Ground::Run, 12);
     l.Patrol(kSwordsman, x + 200, x + 60, x + 340);
