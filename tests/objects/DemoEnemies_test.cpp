@@ -1,4 +1,4 @@
-// The demo enemies' sprites: every monster, flyer and missile and the first mid-boss has frames
+// The demo enemies' sprites: every monster, flyer and missile and every mid-boss drawn here has frames
 // for each action its class takes, as many as the latest frame it acts on; loaded by the game they
 // stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
@@ -59,12 +59,13 @@ std::vector<const TypeRow*> EnemyRows() {
     return rows;
 }
 
-// The mid-bosses of the later stages, drawn as the first one is.
-const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
+// The other mid-bosses, drawn as the first one is.
+const TypeRow* const kOtherMidBosses[] = {&kRow<TYPE_DORVAN>, &kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>,
+                                         &kRow<TYPE_DEMBOR2>};
 
 std::vector<const TypeRow*> DrawnRows() {
     std::vector<const TypeRow*> rows = EnemyRows();
-    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
+    rows.insert(rows.end(), std::begin(kOtherMidBosses), std::end(kOtherMidBosses));
     return rows;
 }
 
@@ -139,10 +140,10 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     }
 }
 
-// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
-TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
+// Each other mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheOtherMidBossesStandOnTheFloor) {
     WatchHeroes();
-    for (const TypeRow* row : kLaterMidBosses) {
+    for (const TypeRow* row : kOtherMidBosses) {
         SCOPED_TRACE(row->name);
         Demo(row->id);
         Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});

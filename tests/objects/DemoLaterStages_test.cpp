@@ -69,10 +69,47 @@ TEST_F(DemoLaterStages, EachPartLoadsWithItsKeyCharacterStandingOnItsGround) {
         ASSERT_EQ(keys.size(), 1u);
         const CKZObject& key = *keys[0];
         EXPECT_GT(key.m_nHP, 0);
-        // Its drawn feet on the ground under its middle.
-        EXPECT_EQ(key.m_rcFrame.bottom, kit::SurfaceAt(plan, (key.m_rcFrame.left + key.m_rcFrame.right) / 2));
+        // Its feet on the ground under its middle.
+        EXPECT_EQ(key.m_rcBody.bottom, kit::SurfaceAt(plan, (key.m_rcBody.left + key.m_rcBody.right) / 2));
         EXPECT_FALSE(stage->m_bStageClear);
     }
+}
+
+// The villagers shut in a jail stand at its foot between its ends while it stays closed.
+TEST_F(DemoLaterStages, TheJailsHoldTheirVillagers) {
+    int jails = 0;
+    for (int part : kParts) {
+        const kit::PartPlan plan = kit::DemoPartPlan(part);
+        for (const kit::Thing& jail : plan.things) {
+            if (jail.type != 259) continue;
+            SCOPED_TRACE("part " + std::to_string(part) + ", the jail at " + std::to_string(jail.x));
+            ++jails;
+            Enter(part);
+            CKZObject& hero = *stage->m_pHero1;
+            hero.m_nX = jail.x - 250;  // close enough to see it, too far to touch anyone
+            hero.m_nY = 100;
+            Play(300);
+            const std::vector<CKZObject*> cages = OfType(259);
+            const auto cage = std::find_if(cages.begin(), cages.end(), [&](const CKZObject* c) { return c->m_nX == jail.x; });
+            ASSERT_NE(cage, cages.end());
+            const RECT floor = (*cage)->m_rcBody;
+            int held = 0;
+            for (int villager : {10, 11, 12})
+                for (const CKZObject* v : OfType(villager)) {
+                    if (v->m_nX < floor.left || v->m_nX > floor.right) continue;
+                    ++held;
+                    // Its feet at the foot of the cage as drawn, not on its roof.
+                    EXPECT_GE(v->m_rcBody.bottom, (*cage)->m_rcFrame.bottom - 16);
+                    EXPECT_LE(v->m_rcBody.bottom, (*cage)->m_rcFrame.bottom);
+                    EXPECT_GE(v->m_rcBody.left, floor.left);
+                    EXPECT_LE(v->m_rcBody.right, floor.right);
+                }
+            EXPECT_EQ(held, static_cast<int>(std::count_if(plan.things.begin(), plan.things.end(), [&](const kit::Thing& t) {
+                          return t.type >= 10 && t.type <= 12 && t.x > jail.x && t.x < jail.x + 96;
+                      })));
+        }
+    }
+    EXPECT_GE(jails, 2);
 }
 
 TEST(DemoLaterStagePlans, EveryPlacedTypeHasItsSprite) {

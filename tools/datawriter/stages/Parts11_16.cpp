@@ -55,9 +55,13 @@ enum : int {
 // Heights of the things placed by their top-left corner (their sprites are drawn from there).
 constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeight = 40, kSpringHeight = 64;
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
-constexpr int kBeltWidth = 64;
-// The bosses stand where they are placed, drawn down from there: their heights put their feet on the floor.
-constexpr int kAnubisHeight = 320, kDemborHeight = 330, kRaHeight = 320;
+constexpr int kQuizHeight = 80, kBeltWidth = 64;
+constexpr int kVillagerFeet = 96;  // a villager's feet below its position
+// Items in a boss's hall are put just above its floor: while the boss speaks nothing falls.
+constexpr int kItemLift = 40;
+// A giant boss is drawn down from its position, its feet this far below it: placed with its feet
+// on the ground, it stands there from the first step (and does not hang in the air while it speaks).
+constexpr int kGiantFeet = 316;
 
 // A plan written from west to east: each stretch is added where the last one ended, and things
 // are placed by world x, their y taken from the ground already laid.
@@ -100,7 +104,7 @@ public:
         Stand(kSwitch, switchX, kSwitchHeight);
         Stand(kJail, jailX, kJailHeight);
         int i = 0;
-        for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, kDrop);
+        for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
         Stand(kDoor, doorX, kDoorHeight);
     }
     PartPlan Done(int heroX = 128) {
@@ -203,9 +207,9 @@ PartPlan PlanOfPart12() {
     r.Stand(kFlameRight, hall + 40, kFlameHeight + 140);
     r.Stand(kFlameLeft, hall + 34 * kTile - 100, kFlameHeight + 140);
     r.Put(kEndDoor2, hall + 34 * kTile - 220);
-    r.Put(kRedPotion, hall + 300, kDrop);
-    r.Put(kCard, hall + 200, kDrop);
-    r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kAnubisHeight, kFaceLeft);
+    r.Put(kRedPotion, hall + 300, r.Floor(hall) - kItemLift);
+    r.Put(kCard, hall + 200, r.Floor(hall) - kItemLift);
+    r.Put(kAnubis, hall + 620, r.Floor(hall + 620) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
@@ -303,23 +307,23 @@ PartPlan PlanOfPart14() {
     r.Stand(kFlameRight, yard + 40, kFlameHeight + 120);
     r.Stand(kFlameLeft, yard + 36 * kTile - 100, kFlameHeight + 120);
     r.Put(kHeart2, yard + 260, r.Floor(yard) - 80);
-    r.Put(kRedPotion, yard + 300, kDrop);
+    r.Put(kRedPotion, yard + 300, r.Floor(yard) - kItemLift);
     r.Put(kNormalBox, yard + 400);
-    r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kDemborHeight, kFaceLeft);
+    r.Put(kDembor, yard + 700, r.Floor(yard + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
 // Part 15: the last village, the caves under the mountain and the demon waiting on foot.
 PartPlan PlanOfPart15() {
     Route r(15, Theme::Cave, 15);
-    // The last village before the mountain: its statue of the mother, its houses and palms.
+    // The last village, in the great cavern under the mountain: its statue of the mother, its
+    // houses and palms.
     const int street = r.Lay(Ground::Run, 22);
     r.Put(kHouse, street + 300);
     r.Put(kTower, street + 520);
     r.Put(kPalm, street + 660);
     r.Put(kWomanStatue, street + 760);
     r.Put(kStoneHead, street + 120);
-    r.Put(kCloud1, street + 400, 80);
     r.Put(kTree, street + 40);
     r.Put(kStatue0, street + 860);
     r.Put(kStatue1, street + 940);
@@ -331,7 +335,7 @@ PartPlan PlanOfPart15() {
     // The quiz board at the mouth of the cave.
     const int mouth = r.Lay(Ground::Run, 10);
     r.Put(kQuizBoard, mouth + 120);
-    r.Put(kQuiz, mouth + 200, r.Floor(mouth));
+    r.Stand(kQuiz, mouth + 200, kQuizHeight);
     r.Put(kStair1G, mouth + 280);
     r.Put(kStair1F, mouth + 280);
     // Into the cave: mushrooms, stalagmites, a firebird to ride over the chasm.
@@ -394,8 +398,8 @@ PartPlan PlanOfPart16() {
     r.Put(kCloud0, temple + 300, 80);
     r.Put(kCloud1, temple + 900, 50);
     r.Put(kHeart2, temple + 240, r.Floor(temple) - 80);
-    r.Put(kBluePotion, temple + 180, kDrop);
-    r.Put(kRa, temple + 700, r.Floor(temple + 700) - kRaHeight, kFaceLeft);
+    r.Put(kBluePotion, temple + 180, r.Floor(temple) - kItemLift);
+    r.Put(kRa, temple + 700, r.Floor(temple + 700) - kGiantFeet, kFaceLeft);
     return r.Done();
 }
 
