@@ -48,7 +48,7 @@ std::map<int, int> ActionsOf(int id) {
     }
 }
 
-constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_DORVAN, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
+constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
 
 std::vector<const TypeRow*> EnemyRows() {
     std::vector<const TypeRow*> rows;
