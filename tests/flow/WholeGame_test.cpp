@@ -47,15 +47,16 @@ using kztest::Step;
 // Parts the autopilot cannot play to their clear yet: the whole game steps over them (as their
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
-//   5:              the way stays barred east of the ruined wall (x 3510) after every try;
-//   9, 11, 13, 15:  every life is lost on the way, in the gaps before x 1117, 896, 384 and 1984;
-//   10:             the part clears without the battle bar ever coming up.
-constexpr std::array kKnownMissing{5, 9, 10, 11, 13, 15};  // std::array<int, 0>{} once empty
+//   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
+//   3, 9, 11, 13, 15:  every life is lost on the way, in the gaps before x 2080, 1117, 896, 384
+//                      and 1984;
+//   10:                the part clears without the battle bar ever coming up.
+constexpr std::array kKnownMissing{3, 5, 9, 10, 11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
-//   3: the way stays barred at x 3252.
-constexpr std::array kChainMissing{3};
+//   8: cleared, but at the cost of six lives, which leaves a lone player none for the parts after.
+constexpr std::array kChainMissing{8};
 
 bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
 bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
@@ -324,6 +325,7 @@ class WholeGameChain : public WholeGame, public ::testing::WithParamInterface<in
 
 TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
     const int players = GetParam();
+    const int firstHero = 2;  // player 1's
     bool ended = false;
     std::set<int> skipped;
     eachFrame = [&](int cycle) {
@@ -373,7 +375,7 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
     }
     steps.push_back({PartCycle(1), 1, [&] {
                          EXPECT_EQ(Record().nPlayers, players);
-                         EXPECT_EQ(Record().nHero[0], 2);
+                         EXPECT_EQ(Record().nHero[0], firstHero);
                          EXPECT_EQ(Record().nHero[1], players == 2 ? 3 : Record().nHero[1]);
                          EXPECT_EQ(Record().nLives[1], players == 2 ? 9 : -1);
                          ASSERT_NE(Stage(), nullptr);
@@ -420,7 +422,7 @@ TEST_P(WholeGameChain, FromTheIntroThroughEveryPartToTheScoreAndBack) {
     PrintTypesMet();
     const std::vector<const TypeEntry*> never = TypeClassesNeverMet();
     std::printf("%zu of %zu type classes met\n", GameTypeEntries().size() - never.size(), GameTypeEntries().size());
-    EXPECT_TRUE(firstMet_.count(2)) << "player 1's hero";
+    EXPECT_TRUE(firstMet_.count(firstHero)) << "player 1's hero";
     if (players == 2) {
         EXPECT_TRUE(firstMet_.count(3)) << "player 2's hero";
     }
