@@ -150,6 +150,23 @@ TEST(DemoPartKit, TheGameMapHasGroundUnderThePathAndNoneInTheGaps) {
     }
 }
 
+// A pool on a raised stretch has its water level with its banks.
+TEST(DemoPartKit, APoolsWaterLiesLevelWithItsBanks) {
+    pk::PartPlan plan;
+    plan.ground = {{Ground::Run, 10, 2}, {Ground::SlopeUp, 4, 2}, {Ground::Water, 3, 2}, {Ground::Run, 10, 2}};
+    const datawriter::StagePart part = Built(plan);
+    const auto& water = *part.map.maps[datawriter::kMapWater];
+    const int columns = static_cast<int>(water.map.columns);
+    const auto wet = [&](int column, int row) { return water.map.cells[static_cast<std::size_t>(row * columns + column)] != 0; };
+    for (int column = 14; column < 17; ++column) {
+        EXPECT_FALSE(wet(column, 10)) << column;
+        EXPECT_TRUE(wet(column, 11)) << column;  // two rows up from the path's row 13
+        EXPECT_TRUE(wet(column, 14)) << column;
+    }
+    EXPECT_FALSE(wet(13, 11));
+    EXPECT_FALSE(wet(17, 11));
+}
+
 TEST(DemoPartKit, EveryGapHasKillZonesAcrossItARespawnMarkBeforeItAndTurningWallsOnItsBanks) {
     const datawriter::StagePart part = Built(EveryStretch());
     std::vector<datawriter::Placement> zones, marks, turns;

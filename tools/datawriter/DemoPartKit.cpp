@@ -520,7 +520,7 @@ bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, 
         pieces::PanoramaMap(forest ? pieces::ForestFar() : ThemeFar(plan.theme, look), width / 2 + 21, 50);
     part.map.maps[kMapBack] =
         pieces::PanoramaMap(forest ? pieces::ForestNear() : ThemeNear(plan.theme, look), panoramaColumns, 75);
-    std::vector<std::pair<int, int>> pools;
+    std::vector<pieces::Pool> pools;
     for (int c = 0; c < width;) {
         if (columns[static_cast<std::size_t>(c)].kind != Ground::Water) {
             ++c;
@@ -528,13 +528,10 @@ bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, 
         }
         int end = c;
         while (end < width && columns[static_cast<std::size_t>(end)].kind == Ground::Water) ++end;
-        pools.push_back({c, end});
+        pools.push_back({c, end, columns[static_cast<std::size_t>(c)].surfaceRow});  // level with its banks
         c = end;
     }
-    // The water's surface lies on the banks' surface row (pools keep the row they meet).
-    int surfaceRow = kGroundRow;
-    if (!pools.empty()) surfaceRow = columns[static_cast<std::size_t>(pools.front().first)].surfaceRow;
-    part.map.maps[kMapWater] = pieces::WaterMap(width, kRows, surfaceRow, pools);
+    part.map.maps[kMapWater] = pieces::WaterMap(width, kRows, pools);
     const std::string sky = StagePath(plan.number, "sky.bmp");
     part.map.layer.pictures = {sky};
     for (int i = 0; i < width * kTile / kPanoramaWidth / 2 + 2; ++i) part.map.layer.placements.push_back({1, i * kPanoramaWidth, 0});

@@ -44,7 +44,7 @@ StageMapLayer PanoramaMap(const Picture& panorama, int columns, int parallax) {
     return layer;
 }
 
-StageMapLayer WaterMap(int columns, int rows, int surfaceRow, const std::vector<std::pair<int, int>>& pools) {
+StageMapLayer WaterMap(int columns, int rows, const std::vector<Pool>& pools) {
     enum { kNone, kSurface, kDeep };
     StageMapLayer layer;
     layer.sheet = TileSheet(3, 1, kTile, kTile, [](int tile, int x, int y) -> std::uint32_t {
@@ -58,10 +58,10 @@ StageMapLayer WaterMap(int columns, int rows, int surfaceRow, const std::vector<
         return kColourKey;
     });
     Cells c(columns, rows);
-    for (const auto& [first, last] : pools)
-        for (int col = first; col < last; ++col) {
-            c.Set(col, surfaceRow, kSurface);
-            for (int r = surfaceRow + 1; r < rows; ++r) c.Set(col, r, kDeep);
+    for (const Pool& pool : pools)
+        for (int col = pool.first; col < pool.last; ++col) {
+            c.Set(col, pool.surfaceRow, kSurface);
+            for (int r = pool.surfaceRow + 1; r < rows; ++r) c.Set(col, r, kDeep);
         }
     layer.map.columns = static_cast<std::uint32_t>(columns);
     layer.map.rows = static_cast<std::uint32_t>(rows);

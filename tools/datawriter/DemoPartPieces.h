@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace datawriter::pieces {
@@ -44,9 +43,12 @@ struct Cells {
 // A map that shows a panorama picture as its tile set, repeated along its width.
 StageMapLayer PanoramaMap(const Picture& panorama, int columns, int parallax);
 
-// The water seen through over pools: each pool's columns [first, last) from `surfaceRow` down,
+// The water seen through over pools: each pool's columns [first, last) from its surface row down,
 // its surface and its depth half blended over what is behind.
-StageMapLayer WaterMap(int columns, int rows, int surfaceRow, const std::vector<std::pair<int, int>>& pools);
+struct Pool {
+    int first, last, surfaceRow;
+};
+StageMapLayer WaterMap(int columns, int rows, const std::vector<Pool>& pools);
 
 // Still sprites: one frame of a painted canvas.
 SpriteSpec Still(const Canvas& canvas, FrameLayout layout);

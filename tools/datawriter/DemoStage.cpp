@@ -305,7 +305,7 @@ bool DemoStagePart1(const SpawnTable& spawns, StagePart& part, std::string& erro
     part.map.maps[kMapBackground] = PanoramaMap(pieces::ForestFar(), 90, 50);
     part.map.maps[kMapBack] = PanoramaMap(pieces::ForestNear(), 125, 75);
     part.map.maps[kMapFront] = FrontMap();
-    part.map.maps[kMapWater] = pieces::WaterMap(kColumns, kRows, kGround / kTile, {{kPoolLeft / kTile, kPoolRight / kTile}});
+    part.map.maps[kMapWater] = pieces::WaterMap(kColumns, kRows, {{kPoolLeft / kTile, kPoolRight / kTile, kGround / kTile}});
     part.map.layer.pictures = {"Data\\Stage1\\stage1_sky.bmp"};
     for (int i = 0; i < 3; ++i) part.map.layer.placements.push_back({1, i * kPanoramaWidth, 0});
     part.map.layerPictures = {pieces::ForestSky()};
