@@ -59,7 +59,7 @@ protected:
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, stageParts)) << error;
+        ASSERT_TRUE(WriteTree(error)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
@@ -69,6 +69,11 @@ protected:
         CKZEngine::SetCycleFactory(nullptr);
         platform::test::SetAudioDeviceAvailable(-1);
         Headless::TearDown();
+    }
+
+    // Puts the demo tree into the test's folder.
+    virtual bool WriteTree(std::string& error) {
+        return datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, stageParts);
     }
 
     // Starts the game, plays the steps in order and ends when the game ends; the cycles it

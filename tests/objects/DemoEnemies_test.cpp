@@ -1,5 +1,5 @@
-// The demo enemies' sprites: every monster, flyer and missile and the first two mid-bosses have frames
-// for each action its class takes, as many as the latest frame it acts on; loaded by the game they
+// The demo enemies' sprites: every monster, flyer and missile and every mid-boss has frames for
+// each action its class takes, as many as the latest frame it acts on; loaded by the game they
 // stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
@@ -9,6 +9,7 @@
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/DemoEnemies.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -23,6 +24,10 @@ std::map<int, int> ActionsOf(int id) {
         case 15: return {{1, 2}, {3, 7}, {5, 7}, {9, 1}};  // it walks from frame 6
         case 20: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}, {15, 2}};  // dodging, its blow is its SP Attack
         case 30: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+        // the mid-bosses of stages 3 to 5: the throw at SP Attack frame 5, the burst at the
+        // class's explosion frame
+        case 22: case 31: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 27: return {{1, 2}, {5, 1}, {9, 1}, {13, 6}, {15, 6}};
         case 6: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}, {13, 1}};
         case 200: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}};
         case 29: return {{1, 5}, {3, 5}, {5, 1}, {9, 1}, {15, 5}};
@@ -36,25 +41,36 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        case 28: case 17: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 17: case 28: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 41: return {{1, 1}, {3, 1}, {5, 1}, {9, 1}, {11, 14}, {13, 1}, {15, 1}};  // it lands at jump frame 13
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
 }
+
+constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_DORVAN, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
 
 std::vector<const TypeRow*> EnemyRows() {
     std::vector<const TypeRow*> rows;
     for (const TypeRow& r : kMonsterRows) rows.push_back(&r);
     for (const TypeRow& r : kMissileRows) rows.push_back(&r);
     for (const TypeRow& r : kFlyerRows) rows.push_back(&r);
-    rows.push_back(&kRow<TYPE_TURVI>);
-    rows.push_back(&kRow<TYPE_DORVAN>);
+    for (int id : kMidBosses) rows.push_back(RowOf(id));
+    return rows;
+}
+
+// The mid-bosses of stages 6 to 8, drawn as the first ones are.
+const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
+
+std::vector<const TypeRow*> DrawnRows() {
+    std::vector<const TypeRow*> rows = EnemyRows();
+    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
     return rows;
 }
 
 TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
-    EXPECT_EQ(sprites.size(), EnemyRows().size());
-    for (const TypeRow* row : EnemyRows()) {
+    EXPECT_EQ(sprites.size(), DrawnRows().size());
+    for (const TypeRow* row : DrawnRows()) {
         SCOPED_TRACE(row->name);
         const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
@@ -102,13 +118,13 @@ protected:
 TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     WatchHeroes();
     std::vector<datawriter::Placement> placed;
-    int x = 60;
+    int x = 60, midBossX = 340;  // the mid-bosses wide apart, and beyond their waking distance
     for (const TypeRow* row : EnemyRows()) {
         Demo(row->id);
-        // The mid-bosses, 240 pixels wide, stand in the middle, clear of the floor's end walls.
-        const bool midBoss = row->id == TYPE_TURVI || row->id == TYPE_DORVAN;
-        placed.push_back({static_cast<std::uint32_t>(row->id), midBoss ? 320 : x, row->category == CATEGORY_ENEMY ? 300 : 100});
-        x = x >= 560 ? 60 : x + 25;
+        const bool midBoss = std::count(std::begin(kMidBosses), std::end(kMidBosses), row->id) > 0;
+        placed.push_back({static_cast<std::uint32_t>(row->id), midBoss ? midBossX : x, row->category == CATEGORY_ENEMY ? 300 : 100});
+        if (midBoss) midBossX += 80;
+        else x = x >= 560 ? 60 : x + 25;
     }
     Play(Ground(20, placed), 30, {}, {}, {.animate = true});
     for (const TypeRow* row : EnemyRows()) {
@@ -119,6 +135,20 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
         EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
         EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
         EXPECT_EQ(o->m_rcFrame.bottom, kFloorTop);
+    }
+}
+
+// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
+    WatchHeroes();
+    for (const TypeRow* row : kLaterMidBosses) {
+        SCOPED_TRACE(row->name);
+        Demo(row->id);
+        Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});
+        const CKZObject* o = First(row->id);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
+        EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
     }
 }
 

@@ -101,7 +101,7 @@ Colour Tint(const Look&, const Moment& m, Colour colour) { return m.Hurt() ? Lig
 // ---------------------------------------------------------------- people
 
 enum Weapon { kSpear, kSword, kBow, kClaws, kClub, kTrident, kRock, kNone };
-enum Head { kHelmet = 0, kHood = 1 << 4, kWraps = 2 << 4, kFins = 3 << 4, kCrown = 4 << 4, kHorns = 5 << 4, kBare = 6 << 4 };
+enum Head { kHelmet = 0, kHood = 1 << 4, kWraps = 2 << 4, kFins = 3 << 4, kCrown = 4 << 4, kHorns = 5 << 4, kBare = 6 << 4, kMuzzle = 7 << 4 };
 
 // A figure standing with its feet on the frame's bottom, facing left; `kind` holds its weapon and
 // its head. Walking swings its legs, a blow thrusts its weapon, a hurt figure leans back, a dying
@@ -118,7 +118,7 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
     const int hip = feet - fh * 45 / 100 + sink / 2, shoulder = feet - fh * 78 / 100 + sink, headY = feet - fh * 90 / 100 + sink;
     const int r = fh / 11;
     const Colour cloth = Tint(look, m, look.main), trim = Tint(look, m, look.second);
-    const Colour skin = Tint(look, m, head == kWraps ? 0xD8D0B0 : head == kFins ? 0x60A0A0 : big ? 0x80A060 : kSkin);
+    const Colour skin = Tint(look, m, head == kWraps ? 0xD8D0B0 : head == kFins ? 0x60A0A0 : head == kMuzzle ? 0x9A8A70 : big ? 0x80A060 : kSkin);
 
     if (m.Dying() && m.frame >= 4) {  // lying on the ground
         const int y = feet - r;
@@ -149,6 +149,13 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
         case kHorns:
             RoundStroke(c, cx + lean - r, headY - r / 2, cx + lean - r * 2, headY - r * 2, 2, kWhite);
             RoundStroke(c, cx + lean + r, headY - r / 2, cx + lean + r * 2, headY - r * 2, 2, kWhite);
+            break;
+        case kMuzzle:  // a wolf's head: pricked ears, a long snout with a black nose
+            Triangle(c, cx + lean - r / 2, headY - r / 2, cx + lean, headY - r * 2, cx + lean + r / 2, headY - r / 2, trim);
+            Triangle(c, cx + lean + r / 3, headY - r / 2, cx + lean + r, headY - r * 2, cx + lean + r, headY, trim);
+            Blob(c, cx + lean - r - r / 2, headY + r / 3, r, r / 2 + 1, skin);
+            Blob(c, cx + lean - r * 2 - r / 3, headY + r / 4, std::max(r / 4, 2), std::max(r / 4, 2), kInk);
+            Line(c, cx + lean - r * 2, headY + r * 2 / 3, cx + lean - r / 2, headY + r * 2 / 3, 1, kInk);
             break;
         default: break;
     }
@@ -537,6 +544,8 @@ const std::vector<std::pair<int, int>> kWalker = {{1, 6}, {3, 6}, {5, 4}, {9, 2}
 const std::vector<std::pair<int, int>> kShooter = {{1, 6}, {3, 6}, {5, 4}, {9, 2}, {13, 6}};
 const std::vector<std::pair<int, int>> kStill = {{5, 4}, {9, 2}};
 const std::vector<std::pair<int, int>> kFlying = {{3, 4}, {9, 1}, {13, 4}};
+// Mid-bosses: Attack 1, Ready 5, Damaged 9, Death 13 (the burst at frame 6), SP Attack 15 (the throw at frame 5).
+const std::vector<std::pair<int, int>> kMidBoss = {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}};
 
 std::vector<Look> Looks() {
     const auto person = [](int weapon, int head) { return weapon | head; };
@@ -585,13 +594,23 @@ std::vector<Look> Looks() {
         {"arrowU", 3, 12, 48, kWood, kSteel, 1, Missile<Arrow>, kFlying},
         {"arrowD", 3, 12, 48, kWood, kSteel, 2, Missile<Arrow>, kFlying},
         {"firebirdfire", 3, 24, 40, 0xF05010, 0xFFD040, 1, Missile<Ball>, {{5, 4}, {9, 1}, {13, 4}}},
+        // the mid-bosses of the desert, the caves and the sea shore: a wolf warrior whose sword
+        // sends out waves of light, a horned giant who bowls stones, a crowned sea lord
+        // whose trident casts balls of water
+        {"wulfo", 4, 240, 150, 0x807868, 0x504838, person(kSword, kMuzzle), Person, kMidBoss},
+        {"brandok", 4, 260, 160, 0x6E6C68, 0x48443E, person(kRock, kHorns), Person, kMidBoss},
+        {"mordo", 4, 240, 150, 0x1E5C9A, 0x2E9A9A, person(kTrident, kCrown), Person, kMidBoss},
         // the first stage's mid-boss: a giant that throws rocks and swings a club
-        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person, kMidBoss},
         // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
         // tiger's face at his foes
-        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person, kMidBoss},
+        // the mid-bosses of stages 6 to 8: a horned brute with a club, a hooded wind sorcerer, and
+        // the demon himself on foot (he walks and leaps where the others stand their ground)
+        {"lubrecht", 4, 240, 150, 0x8A3020, 0x3A2010, person(kClub, kHorns), Person, kMidBoss},
+        {"gaddoryn", 4, 240, 150, 0x406888, 0x203848, person(kClaws, kHood), Person, kMidBoss},
+        {"dembor2", 4, 240, 150, 0xB02818, 0x401010, person(kSword, kHorns), Person,
+         {{1, 6}, {3, 6}, {5, 4}, {9, 2}, {11, 14}, {13, 8}, {15, 6}}},
     };
 }
 
