@@ -6,6 +6,7 @@
 #include "stage/object/CKZObject.h"
 #include "stage/world/CKZStage.h"
 #include "tests/flow/GameScript.h"
+#include "tools/datawriter/DemoStage.h"
 
 #include <SDL.h>
 
@@ -21,19 +22,12 @@ using kztest::Step;
 constexpr int kHeroChosen = 2;   // one step to the right of the first
 constexpr int kSaveFrame = 300;  // of the part, when the game is saved
 
-// The parts a game is saved in. Known missing: parts 5 to 16, whose stages' game parts end the
-// game as they load while their mid-bosses have no sprites in the demo tree.
-constexpr int kParts[] = {1, 2, 3, 4};
-
 // The cycle that plays stage part `part`: stage (part + 1) / 2's game part or boss part.
 int PartCycle(int part) { return (part % 2 ? CYCLE_STAGE1_GAME : CYCLE_STAGE1_BOSS) + 4 * ((part - 1) / 2); }
 
 class SaveEveryPart : public kztest::ScriptedGame {
 protected:
-    // The parts played here, and the game parts of their stages.
-    SaveEveryPart() {
-        for (int part : kParts) stageParts.insert({part, part - 1 + part % 2});
-    }
+    SaveEveryPart() { stageParts = datawriter::DemoPartNumbers(); }
     CKZStage* Stage() {
         auto* play = dynamic_cast<CCycleStagePlay*>(Manager().GetCurrentCycle());
         return play ? play->GetStage() : nullptr;
@@ -53,7 +47,7 @@ protected:
 };
 
 TEST_F(SaveEveryPart, ASaveMadeInAPartLoadsIntoItsStagesGamePartAndPlayGoesOn) {
-    for (int part : kParts) {
+    for (int part : datawriter::DemoPartNumbers()) {
         SCOPED_TRACE("stage part " + std::to_string(part));
         const int stage = (part + 1) / 2;
         const int gamePart = PartCycle(2 * stage - 1);
