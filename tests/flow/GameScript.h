@@ -18,8 +18,8 @@
 #include "platform/Audio.h"
 #include "platform/AudioProbe.h"
 #include "stage/world/CKZStage.h"
+#include "tests/flow/DemoTreeCopy.h"
 #include "tests/support/Headless.h"
-#include "tools/datawriter/DemoTree.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,7 +55,7 @@ protected:
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error)) << error;
+        ASSERT_TRUE(PutDemoTree(Folder(), error)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
