@@ -51,7 +51,7 @@ struct World {
         r.nLives[1] = -1;
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
         std::string error;
-        if (!datawriter::WriteDemoTree(".", &SpawnsOf, error)) std::abort();
+        if (!datawriter::WriteDemoTree(".", &SpawnsOf, error, {1})) std::abort();  // the forest only
     }
     ~World() {
         CKZStage::SetCharacterFactory(nullptr);

@@ -2,7 +2,7 @@
 // whole, in the screen's 16-bit colours (pictures stored as JPEG within a small error).
 #include "tests/flow/FlowWorld.h"
 #include "tools/datawriter/Canvas.h"
-#include "tools/datawriter/DemoEnemies.h"
+#include "tools/datawriter/DemoBosses.h"
 #include "tools/datawriter/DemoScenes.h"
 #include "tools/datawriter/DemoSprites.h"
 
@@ -89,30 +89,14 @@ TEST_F(DemoPictures, EachHeroPanelShowsThatHerosOwnFigure) {
     }
 }
 
-// The guardian's portrait in the part's dialogue is the guardian as the part shows it: its
-// picture is made of the colours of the guardian's own sprite, the most common ones first.
-TEST_F(DemoPictures, GuardianPortraitLooksLikeTheGuardian) {
+// Each portrait of the scenes and the dialogues is the one it shows as the stage shows it: a
+// hero's is made of the colours of its own standing figure, a part's guardian's of its own
+// sprite (Ready, action 5), the most common ones first, and of no colour the figure lacks.
+TEST_F(DemoPictures, EachPortraitIsMadeOfItsOwnFiguresColours) {
     std::string error;
-    ASSERT_TRUE(datawriter::WriteDemoStageDialogue(".", 1, error)) << error;
+    ASSERT_TRUE(datawriter::WriteDemoScenes(".", error)) << error;
     CKZDirectDraw* device = engine->m_pDisplay->m_pDirectDraw;
-    CKZSurface portrait;
-    ASSERT_GE(portrait.LoadImage(device, "Data\\Stage1\\Talk\\guardian.bmp", 1), 0);
     const DWORD key = device->ConvertColor(RGB(0, 255, 0));
-    std::map<DWORD, int> shown;
-    portrait.Lock();
-    for (int y = 0; y < portrait.m_nHeight; ++y)
-        for (int x = 0; x < portrait.m_nWidth; ++x)
-            if (const DWORD c = portrait.ReadPixel(x, y); c != key) ++shown[c];
-    portrait.Unlock();
-
-    // The guardian of part 1 is its mid-boss, sprite "turvi", standing (Ready, action 5).
-    const auto sprites = datawriter::DemoEnemySprites();
-    const auto guardian = std::find_if(sprites.begin(), sprites.end(), [](const auto& s) { return s.name == "turvi"; });
-    ASSERT_NE(guardian, sprites.end());
-    std::map<DWORD, int> own;
-    for (std::uint16_t c : datawriter::SpriteFramePixels(guardian->actions.at(5).frames.at(0)))
-        if (c != key) ++own[c];
-
     auto mostCommon = [](const std::map<DWORD, int>& counts, std::size_t n) {
         std::vector<std::pair<int, DWORD>> order;
         for (const auto& [colour, count] : counts) order.push_back({count, colour});
@@ -121,18 +105,56 @@ TEST_F(DemoPictures, GuardianPortraitLooksLikeTheGuardian) {
         for (std::size_t i = 0; i < std::min(n, order.size()); ++i) out.push_back(order[i].second);
         return out;
     };
-    ASSERT_GE(shown.size(), 3u);
-    const std::vector<DWORD> guardianColours = mostCommon(own, 6);
-    for (DWORD colour : mostCommon(shown, 3)) {
-        SCOPED_TRACE(colour);
-        EXPECT_NE(std::find(guardianColours.begin(), guardianColours.end(), colour), guardianColours.end());
+    const auto sprites = datawriter::DemoEnemySprites(), bosses = datawriter::DemoBossSprites();
+    auto standing = [&](const std::string& name) -> datawriter::Picture {
+        for (const auto* list : {&sprites, &bosses})
+            for (const auto& s : *list)
+                if (s.name == name) return datawriter::SpriteFramePicture(s.actions.at(5).frames.at(0));
+        ADD_FAILURE() << "no sprite " << name;
+        return {};
+    };
+    struct Case {
+        std::string portrait;
+        datawriter::Picture figure;
+    };
+    std::vector<Case> cases = {{"Data\\Scene\\Image\\tavro.bmp", datawriter::DemoHeroFigure(1)},
+                               {"Data\\Scene\\Image\\bexil.bmp", datawriter::DemoHeroFigure(2)},
+                               {"Data\\Scene\\Image\\sorrin.bmp", datawriter::DemoHeroFigure(3)}};
+    // Guardians drawn so far: mid-boss 28 of part 1 and the bosses of the boss parts (the
+    // scorpion by its head).
+    const std::pair<int, const char*> guardians[] = {{1, "turvi"},  {2, "vantrix"}, {4, "tekmor"},
+                                                     {6, "scolpi_head"}, {8, "queen"}, {10, "anemon"},
+                                                     {12, "anubis"}, {14, "dembor"}, {16, "ra"}};
+    for (const auto& [part, sprite] : guardians) {
+        ASSERT_TRUE(datawriter::WriteDemoStageDialogue(".", part, error)) << error;
+        cases.push_back({"Data\\Stage" + std::to_string(part) + "\\Talk\\guardian.bmp", standing(sprite)});
     }
-    int foreign = 0, total = 0;
-    for (const auto& [colour, count] : shown) {
-        total += count;
-        if (!own.count(colour)) foreign += count;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portrait);
+        CKZSurface portrait;
+        ASSERT_GE(portrait.LoadImage(device, c.portrait.c_str(), 1), 0);
+        std::map<DWORD, int> shown;
+        portrait.Lock();
+        for (int y = 0; y < portrait.m_nHeight; ++y)
+            for (int x = 0; x < portrait.m_nWidth; ++x)
+                if (const DWORD colour = portrait.ReadPixel(x, y); colour != key) ++shown[colour];
+        portrait.Unlock();
+        std::map<DWORD, int> own;
+        for (std::uint32_t colour : c.figure.pixels)
+            if (colour != datawriter::kColourKey) ++own[On565(colour)];
+        ASSERT_GE(shown.size(), 3u);
+        const std::vector<DWORD> figureColours = mostCommon(own, 6);
+        for (DWORD colour : mostCommon(shown, 3)) {
+            SCOPED_TRACE(colour);
+            EXPECT_NE(std::find(figureColours.begin(), figureColours.end(), colour), figureColours.end());
+        }
+        int foreign = 0, total = 0;
+        for (const auto& [colour, count] : shown) {
+            total += count;
+            if (!own.count(colour)) foreign += count;
+        }
+        EXPECT_EQ(foreign, 0) << "of " << total << " pixels";
     }
-    EXPECT_EQ(foreign, 0) << "of " << total << " pixels";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The demo tree for a test's folder. Writing it takes seconds (its music is encoded, its stage
 // parts drawn), and the same test program always writes the same tree: the program writes it
-// once into its build folder and every test copies it from there. A new build of the program
-// writes it again; where the copy cannot be had, the tree is written into the folder itself.
+// once (for each set of stage parts asked for) into its build folder and every test copies it
+// from there. A new build of the program writes it again; where the copy cannot be had, the
+// tree is written into the folder itself.
 #pragma once
 
 #include "objects/TypeTable.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -37,15 +39,17 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-// The kept tree of this build of the program, written under a lock the first time; empty when
-// it cannot be had.
-inline std::filesystem::path Kept() {
+// The kept tree with these stage parts of this build of the program, written under a lock the
+// first time; empty when it cannot be had.
+inline std::filesystem::path Kept(const std::set<int>& parts) {
     namespace fs = std::filesystem;
     const std::string stamp = ProgramStamp();
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (stamp.empty() || ec) return {};
-    const fs::path base = fs::path(KZ_BINARY_DIR) / "tests" / ("demo_tree." + program.filename().string());
+    std::string name = "demo_tree." + program.filename().string() + ".parts";
+    for (int part : parts) name += "_" + std::to_string(part);
+    const fs::path base = fs::path(KZ_BINARY_DIR) / "tests" / name;
     const fs::path tree = base.string() + ".d", stampFile = base.string() + ".stamp";
     const int lock = ::open((base.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0) return {};
@@ -56,7 +60,7 @@ inline std::filesystem::path Kept() {
             fs::remove(stampFile, ec);
             fs::remove_all(tree, ec);
             std::string error;
-            ready = fs::create_directories(tree, ec) && datawriter::WriteDemoTree(tree.string(), &SpawnsOf, error);
+            ready = fs::create_directories(tree, ec) && datawriter::WriteDemoTree(tree.string(), &SpawnsOf, error, parts);
             if (ready) {
                 std::ofstream(stampFile, std::ios::binary) << stamp;
                 ready = ReadAll(stampFile) == stamp;
@@ -70,16 +74,16 @@ inline std::filesystem::path Kept() {
 
 }  // namespace demotree
 
-// Puts the demo tree into `root`.
-inline bool PutDemoTree(const std::string& root, std::string& error) {
+// Puts the demo tree with these stage parts into `root`.
+inline bool PutDemoTree(const std::string& root, std::string& error, const std::set<int>& parts) {
     namespace fs = std::filesystem;
-    static const fs::path kept = demotree::Kept();
+    const fs::path kept = demotree::Kept(parts);
     if (!kept.empty()) {
         std::error_code ec;
         fs::copy(kept, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         if (!ec) return true;
     }
-    return datawriter::WriteDemoTree(root, &SpawnsOf, error);
+    return datawriter::WriteDemoTree(root, &SpawnsOf, error, parts);
 }
 
 }  // namespace kztest

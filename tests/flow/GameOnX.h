@@ -39,7 +39,7 @@ protected:
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed: the game is not played on a virtual X server";
         std::string error;
         if (!x_.Start("640x480x24", error)) GTEST_SKIP() << "no virtual X server: " << error;
-        ASSERT_TRUE(PutDemoTree(Folder(), error)) << error;
+        ASSERT_TRUE(PutDemoTree(Folder(), error, {1})) << error;  // the forest only
         shots_ = std::string(KZ_BINARY_DIR) + "/" + keptFolder_;
         std::filesystem::create_directories(shots_);
     }

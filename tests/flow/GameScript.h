@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,15 @@ struct Step {
 
 class ScriptedGame : public Headless {
 protected:
+    // The stage parts the tree gets; the game goes back to the main menu where one is missing.
+    std::set<int> stageParts = {1};
+
     void SetUp() override {
         Headless::SetUp();
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(PutDemoTree(Folder(), error)) << error;
+        ASSERT_TRUE(PutDemoTree(Folder(), error, stageParts)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
         CKZStage::SetCharacterFactory(&CreateGameCharacter);

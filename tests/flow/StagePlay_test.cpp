@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         FlowWorld::SetUp();
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoStages(Folder(), &SpawnsOf, error)) << error;
+        ASSERT_TRUE(datawriter::WriteDemoStages(Folder(), &SpawnsOf, error, {1})) << error;
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
         GameRecord& r = Record();
         r.nPlayers = 1;

@@ -23,6 +23,10 @@ std::map<int, int> ActionsOf(int id) {
         case 15: return {{1, 2}, {3, 7}, {5, 7}, {9, 1}};  // it walks from frame 6
         case 20: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}, {15, 2}};  // dodging, its blow is its SP Attack
         case 30: return {{1, 2}, {3, 1}, {5, 1}, {9, 1}};
+        // the mid-bosses of stages 3 to 5: the throw at SP Attack frame 5, the burst at the
+        // class's explosion frame
+        case 22: case 31: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 27: return {{1, 2}, {5, 1}, {9, 1}, {13, 6}, {15, 6}};
         case 6: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}, {13, 1}};
         case 200: return {{1, 5}, {3, 1}, {5, 1}, {9, 1}};
         case 29: return {{1, 5}, {3, 5}, {5, 1}, {9, 1}, {15, 5}};
@@ -36,17 +40,19 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        case 28: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 17: case 28: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
 }
+
+constexpr int kMidBosses[] = {TYPE_TURVI, TYPE_DORVAN, TYPE_WULFO, TYPE_BRANDOK, TYPE_MORDO};
 
 std::vector<const TypeRow*> EnemyRows() {
     std::vector<const TypeRow*> rows;
     for (const TypeRow& r : kMonsterRows) rows.push_back(&r);
     for (const TypeRow& r : kMissileRows) rows.push_back(&r);
     for (const TypeRow& r : kFlyerRows) rows.push_back(&r);
-    rows.push_back(&kRow<TYPE_TURVI>);
+    for (int id : kMidBosses) rows.push_back(RowOf(id));
     return rows;
 }
 
@@ -101,11 +107,13 @@ protected:
 TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
     WatchHeroes();
     std::vector<datawriter::Placement> placed;
-    int x = 60;
+    int x = 60, midBossX = 340;  // the mid-bosses wide apart, and beyond their waking distance
     for (const TypeRow* row : EnemyRows()) {
         Demo(row->id);
-        placed.push_back({static_cast<std::uint32_t>(row->id), x, row->category == CATEGORY_ENEMY ? 300 : 100});
-        x = x >= 560 ? 60 : x + 25;
+        const bool midBoss = std::count(std::begin(kMidBosses), std::end(kMidBosses), row->id) > 0;
+        placed.push_back({static_cast<std::uint32_t>(row->id), midBoss ? midBossX : x, row->category == CATEGORY_ENEMY ? 300 : 100});
+        if (midBoss) midBossX += 80;
+        else x = x >= 560 ? 60 : x + 25;
     }
     Play(Ground(20, placed), 30, {}, {}, {.animate = true});
     for (const TypeRow* row : EnemyRows()) {

@@ -20,7 +20,7 @@ protected:
         if (HasFatalFailure()) return;
         CKZStage::SetCharacterFactory(&CreateGameCharacter);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoStages(".", &SpawnsOf, error)) << error;
+        ASSERT_TRUE(datawriter::WriteDemoStages(".", &SpawnsOf, error, {1})) << error;
     }
     // The part afresh, its hero (Tavro) put at (x, 200) to fall to whatever is below.
     CKZObject& HeroAt(int x) {

@@ -1,6 +1,7 @@
 #include "tools/datawriter/DemoBosses.h"
 
 #include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoMachines.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 
 #include <algorithm>
@@ -122,7 +123,10 @@ Boxes Giant(Canvas& c, const Look& look, const Moment& m) {
             Eye(c, cx - r / 2, hy - 2, 3);
             break;
     }
-    Boxes boxes{{cx - w / 5, headY - r - jump, cx + w / 5, feet - jump}, std::nullopt};
+    // The body is as wide as the frame: the ground under a boss is looked for at its position,
+    // the frame's left edge whichever way it faces, and is found only where the body reaches over
+    // it. It is written as the loader wants it, so that the feet stand on the ground.
+    Boxes boxes{FileBodyBox({0, headY - r - jump, w, feet - jump}, 2), std::nullopt};
     if (strikes) boxes.attack = SpriteBox{0, shoulder - 20 - jump, cx - w / 5, hip + 20 - jump};
     return boxes;
 }

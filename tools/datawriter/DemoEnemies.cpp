@@ -1,6 +1,7 @@
 #include "tools/datawriter/DemoEnemies.h"
 
 #include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoSpriteParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ void Line(Canvas& c, int x0, int y0, int x1, int y1, int r, Colour colour) {
 }
 
 // A line with a dark rim, so that it reads against any background.
-void Stroke(Canvas& c, int x0, int y0, int x1, int y1, int r, Colour colour) {
+void RoundStroke(Canvas& c, int x0, int y0, int x1, int y1, int r, Colour colour) {
     Line(c, x0, y0, x1, y1, r + 1, kInk);
     Line(c, x0, y0, x1, y1, r, colour);
 }
@@ -100,7 +101,7 @@ Colour Tint(const Look&, const Moment& m, Colour colour) { return m.Hurt() ? Lig
 // ---------------------------------------------------------------- people
 
 enum Weapon { kSpear, kSword, kBow, kClaws, kClub, kTrident, kRock, kNone };
-enum Head { kHelmet = 0, kHood = 1 << 4, kWraps = 2 << 4, kFins = 3 << 4, kCrown = 4 << 4, kHorns = 5 << 4, kBare = 6 << 4 };
+enum Head { kHelmet = 0, kHood = 1 << 4, kWraps = 2 << 4, kFins = 3 << 4, kCrown = 4 << 4, kHorns = 5 << 4, kBare = 6 << 4, kMuzzle = 7 << 4 };
 
 // A figure standing with its feet on the frame's bottom, facing left; `kind` holds its weapon and
 // its head. Walking swings its legs, a blow thrusts its weapon, a hurt figure leans back, a dying
@@ -117,19 +118,19 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
     const int hip = feet - fh * 45 / 100 + sink / 2, shoulder = feet - fh * 78 / 100 + sink, headY = feet - fh * 90 / 100 + sink;
     const int r = fh / 11;
     const Colour cloth = Tint(look, m, look.main), trim = Tint(look, m, look.second);
-    const Colour skin = Tint(look, m, head == kWraps ? 0xD8D0B0 : head == kFins ? 0x60A0A0 : big ? 0x80A060 : kSkin);
+    const Colour skin = Tint(look, m, head == kWraps ? 0xD8D0B0 : head == kFins ? 0x60A0A0 : head == kMuzzle ? 0x9A8A70 : big ? 0x80A060 : kSkin);
 
     if (m.Dying() && m.frame >= 4) {  // lying on the ground
         const int y = feet - r;
         Blob(c, cx + 4, y, fh * 4 / 10, r + 2, cloth);
         Blob(c, cx - fh * 4 / 10, y - 1, r, r, skin);
-        Stroke(c, cx + fh * 3 / 10, y, cx + fh / 2, y + 2, 3, trim);
+        RoundStroke(c, cx + fh * 3 / 10, y, cx + fh / 2, y + 2, 3, trim);
         return {{cx - fh / 2, feet - 2 * r - 4, cx + fh / 2, feet}, std::nullopt};
     }
     // Legs: a swing by the walk's phase.
     const int stride = m.action == 3 ? static_cast<int>(std::lround(std::sin(m.Phase() * 2 * kPi) * fh / 9)) : fh / 18;
-    Stroke(c, cx + lean, hip, cx - stride, feet - 2, fh / 22 + 1, trim);
-    Stroke(c, cx + lean, hip, cx + stride, feet - 2, fh / 22 + 1, Darker(trim));
+    RoundStroke(c, cx + lean, hip, cx - stride, feet - 2, fh / 22 + 1, trim);
+    RoundStroke(c, cx + lean, hip, cx + stride, feet - 2, fh / 22 + 1, Darker(trim));
     // Body and head.
     Blob(c, cx + lean, (hip + shoulder) / 2, fh / 7, (hip - shoulder) / 2 + 3, cloth);
     if (head == kWraps)
@@ -146,8 +147,15 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
             break;
         case kBare: Line(c, cx + lean - r, headY - r / 3, cx + lean + r / 2, headY - r / 2, 2, Darker(skin)); break;  // a heavy brow
         case kHorns:
-            Stroke(c, cx + lean - r, headY - r / 2, cx + lean - r * 2, headY - r * 2, 2, kWhite);
-            Stroke(c, cx + lean + r, headY - r / 2, cx + lean + r * 2, headY - r * 2, 2, kWhite);
+            RoundStroke(c, cx + lean - r, headY - r / 2, cx + lean - r * 2, headY - r * 2, 2, kWhite);
+            RoundStroke(c, cx + lean + r, headY - r / 2, cx + lean + r * 2, headY - r * 2, 2, kWhite);
+            break;
+        case kMuzzle:  // a wolf's head: pricked ears, a long snout with a black nose
+            Triangle(c, cx + lean - r / 2, headY - r / 2, cx + lean, headY - r * 2, cx + lean + r / 2, headY - r / 2, trim);
+            Triangle(c, cx + lean + r / 3, headY - r / 2, cx + lean + r, headY - r * 2, cx + lean + r, headY, trim);
+            Blob(c, cx + lean - r - r / 2, headY + r / 3, r, r / 2 + 1, skin);
+            Blob(c, cx + lean - r * 2 - r / 3, headY + r / 4, std::max(r / 4, 2), std::max(r / 4, 2), kInk);
+            Line(c, cx + lean - r * 2, headY + r * 2 / 3, cx + lean - r / 2, headY + r * 2 / 3, 1, kInk);
             break;
         default: break;
     }
@@ -155,12 +163,12 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
     const bool attacking = m.action == 1 || m.action == 15;
     const int blow = attacking ? (m.frame < 2 ? -1 : m.frame < 5 ? 1 : 0) : 0;
     const int handX = cx + lean - fh / 7 - (blow > 0 ? fh / 6 : blow < 0 ? -fh / 8 : 0), handY = shoulder + fh / 8;
-    Stroke(c, cx + lean, shoulder + 2, handX, handY, fh / 26 + 1, skin);
+    RoundStroke(c, cx + lean, shoulder + 2, handX, handY, fh / 26 + 1, skin);
     std::optional<SpriteBox> hit;
     const int reach = big ? w / 2 - 4 : w / 2 - 6;
     switch (weapon) {
         case kSpear:
-            Stroke(c, handX + fh / 4, handY + 4, handX - (blow > 0 ? reach : reach / 2), handY - 2, 2, kWood);
+            RoundStroke(c, handX + fh / 4, handY + 4, handX - (blow > 0 ? reach : reach / 2), handY - 2, 2, kWood);
             Triangle(c, handX - (blow > 0 ? reach : reach / 2) - 8, handY - 2, handX - (blow > 0 ? reach : reach / 2),
                      handY - 6, handX - (blow > 0 ? reach : reach / 2), handY + 2, kSteel);
             if (blow > 0) hit = SpriteBox{0, handY - 14, cx - fh / 7, handY + 10};
@@ -168,7 +176,7 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
         case kSword:
         case kClub: {
             const int tipX = blow > 0 ? handX - fh * 35 / 100 : handX - fh / 10, tipY = blow > 0 ? handY + 4 : handY - fh / 3;
-            Stroke(c, handX, handY, tipX, tipY, weapon == kClub ? 4 : 2, weapon == kClub ? kWood : kSteel);
+            RoundStroke(c, handX, handY, tipX, tipY, weapon == kClub ? 4 : 2, weapon == kClub ? kWood : kSteel);
             if (weapon == kClub) Blob(c, tipX, tipY, 6, 6, kWood);
             if (blow > 0) hit = SpriteBox{std::max(tipX - 14, 0), handY - fh / 5, cx - fh / 8, handY + fh / 5};
             break;
@@ -181,22 +189,22 @@ FrameBoxes Person(Canvas& c, const Look& look, const Moment& m) {
             }
             Line(c, bowX, handY - fh / 5, bowX + (attacking && m.frame < 4 ? 10 : 2), handY, 1, kWhite);
             Line(c, bowX + (attacking && m.frame < 4 ? 10 : 2), handY, bowX, handY + fh / 5, 1, kWhite);
-            if (!attacking || m.frame < 4) Stroke(c, bowX - 10, handY, bowX + 12, handY, 1, kWood);  // the arrow nocked
+            if (!attacking || m.frame < 4) RoundStroke(c, bowX - 10, handY, bowX + 12, handY, 1, kWood);  // the arrow nocked
             break;
         }
         case kClaws:  // a mummy reaching out
-            Stroke(c, cx + lean, shoulder + 6, handX - (blow > 0 ? 6 : 0), handY - 2, fh / 26 + 1, skin);
+            RoundStroke(c, cx + lean, shoulder + 6, handX - (blow > 0 ? 6 : 0), handY - 2, fh / 26 + 1, skin);
             if (blow > 0) hit = SpriteBox{std::max(handX - 16, 0), handY - 14, cx, handY + 12};
             break;
         case kTrident:
-            Stroke(c, handX + fh / 5, handY + 6, handX - fh / 4, handY - 4, 2, kSteel);
+            RoundStroke(c, handX + fh / 5, handY + 6, handX - fh / 4, handY - 4, 2, kSteel);
             for (int i = -1; i <= 1; ++i) Line(c, handX - fh / 4, handY - 4 + i * 5, handX - fh / 4 - 8, handY - 4 + i * 6, 1, kSteel);
             Blob(c, handX - fh / 4 - 6, handY - 4, blow > 0 ? 6 : 0, blow > 0 ? 6 : 0, 0x3080F0);  // the shot it fires
             break;
         case kRock:  // raised over its head, then thrown
             if (m.action == 15 && m.frame < 5) Blob(c, cx + lean - 4, headY - r * 2 + (m.frame > 2 ? r * 2 : 0), r, r, 0x909088);
             if (m.action == 1 && blow > 0) {  // a club swung down to the ground before it
-                Stroke(c, handX, handY, 12, feet - 10, 5, kWood);
+                RoundStroke(c, handX, handY, 12, feet - 10, 5, kWood);
                 Blob(c, 12, feet - 10, 9, 9, kWood);
                 hit = SpriteBox{0, handY - fh / 5, cx - fh / 8, feet};
             }
@@ -220,8 +228,8 @@ FrameBoxes Snake(Canvas& c, const Look& look, const Moment& m) {
     }
     const bool lunge = (m.action == 1 || m.action == 15) && m.frame >= 2 && m.frame < 5;
     const int headX = lunge ? 12 : w / 2 - 6, headY = std::min(feet - 8, (lunge ? feet - h / 2 : feet - h * 3 / 4) + sink);
-    Stroke(c, w / 2 + 8, feet - 10, (w / 2 + 8 + headX) / 2, headY + 10, 7, body);
-    Stroke(c, (w / 2 + 8 + headX) / 2, headY + 10, headX + 6, headY, 6, body);
+    RoundStroke(c, w / 2 + 8, feet - 10, (w / 2 + 8 + headX) / 2, headY + 10, 7, body);
+    RoundStroke(c, (w / 2 + 8 + headX) / 2, headY + 10, headX + 6, headY, 6, body);
     if (look.kind == 1) Blob(c, headX + 8, headY + 6, 7, 12, band);  // a cobra's hood
     Blob(c, headX, headY, 10, 7, body);
     Eye(c, headX - 2, headY - 2, 2);
@@ -238,18 +246,18 @@ FrameBoxes Scorpion(Canvas& c, const Look& look, const Moment& m) {
     const int cx = w / 2, cy = feet - 14;
     const int step = m.action == 3 ? static_cast<int>(std::lround(std::sin(m.Phase() * 2 * kPi) * 3)) : 0;
     for (int i = 0; i < 3; ++i) {
-        Stroke(c, cx - 10 + i * 10, cy, cx - 18 + i * 10 + step, feet - 1, 1, dark);
-        Stroke(c, cx - 6 + i * 10, cy, cx + 2 + i * 10 - step, feet - 1, 1, dark);
+        RoundStroke(c, cx - 10 + i * 10, cy, cx - 18 + i * 10 + step, feet - 1, 1, dark);
+        RoundStroke(c, cx - 6 + i * 10, cy, cx + 2 + i * 10 - step, feet - 1, 1, dark);
     }
     Blob(c, cx, cy, 20, 10, shell);
     const bool pinch = m.action == 1 && m.frame >= 2 && m.frame < 5;
     const int clawX = pinch ? 8 : cx - 30;
-    Stroke(c, cx - 16, cy, clawX + 6, cy - 6, 3, shell);
+    RoundStroke(c, cx - 16, cy, clawX + 6, cy - 6, 3, shell);
     Blob(c, clawX, cy - 8, 7, 5, dark);
     const bool sting = m.action == 15 && m.frame >= 2 && m.frame < 5;
     const int tipX = sting ? cx - 34 : cx + 6, tipY = sting ? cy - 10 : cy - 40;
-    Stroke(c, cx + 18, cy - 2, cx + 30, cy - 26, 4, shell);
-    Stroke(c, cx + 30, cy - 26, tipX + 8, tipY, 3, shell);
+    RoundStroke(c, cx + 18, cy - 2, cx + 30, cy - 26, 4, shell);
+    RoundStroke(c, cx + 30, cy - 26, tipX + 8, tipY, 3, shell);
     Triangle(c, tipX, tipY + 4, tipX + 8, tipY - 4, tipX + 10, tipY + 6, kInk);
     Eye(c, cx - 14, cy - 6, 2);
     const SpriteBox body{cx - 30, cy - 12, cx + 30, feet};
@@ -266,8 +274,8 @@ FrameBoxes Bird(Canvas& c, const Look& look, const Moment& m) {
     const int cx = w / 2, cy = perched ? h - 22 : h / 2;
     const bool up = m.frame % 2 == 0;
     if (perched) {
-        Stroke(c, cx, cy + 10, cx - 2, h - 2, 1, 0xD0A020);
-        Stroke(c, cx + 4, cy + 10, cx + 6, h - 2, 1, 0xD0A020);
+        RoundStroke(c, cx, cy + 10, cx - 2, h - 2, 1, 0xD0A020);
+        RoundStroke(c, cx + 4, cy + 10, cx + 6, h - 2, 1, 0xD0A020);
     }
     Blob(c, cx + 4, cy, 14, 9, feathers);
     if (!perched) Triangle(c, cx + 4, cy - 2, cx + 22, up ? cy - 22 : cy + 18, cx + 14, cy, wing);
@@ -293,7 +301,7 @@ FrameBoxes Fish(Canvas& c, const Look& look, const Moment& m) {
     Eye(c, cx - 10, cy - 3, 3);
     if (look.kind == 1)
         for (int i = 0; i < 3; ++i) Triangle(c, cx - 17 + i * 3, cy + 3, cx - 15 + i * 3, cy + 7, cx - 13 + i * 3, cy + 3, kWhite);
-    if (look.kind == 2) Stroke(c, cx - 6, cy + 10, cx - 4, h - 2, 2, fin);
+    if (look.kind == 2) RoundStroke(c, cx - 6, cy + 10, cx - 4, h - 2, 2, fin);
     return {{cx - 18, cy - 12, cx + 20, look.kind == 2 ? h - 2 : cy + 12}, std::nullopt};
 }
 
@@ -305,7 +313,7 @@ FrameBoxes Crocodile(Canvas& c, const Look& look, const Moment& m) {
     Triangle(c, w / 2 + 10, feet - 14, w - 2, feet - 6, w / 2 + 10, feet - 4, hide);
     Blob(c, w / 2, feet - 12, 22, 9, hide);
     Blob(c, w / 2, feet - 8, 18, 3, belly);
-    for (int i = 0; i < 4; ++i) Stroke(c, w / 2 - 14 + i * 10, feet - 6, w / 2 - 16 + i * 10, feet - 1, 2, hide);
+    for (int i = 0; i < 4; ++i) RoundStroke(c, w / 2 - 14 + i * 10, feet - 6, w / 2 - 16 + i * 10, feet - 1, 2, hide);
     Triangle(c, 4, feet - 14 - open, w / 2 - 16, feet - 20, w / 2 - 16, feet - 12, hide);
     Triangle(c, 4, feet - 10 + open / 2, w / 2 - 16, feet - 12, w / 2 - 16, feet - 6, belly);
     for (int i = 0; i < 4; ++i) c.Set(10 + i * 6, feet - 12, kWhite);
@@ -333,13 +341,13 @@ FrameBoxes Beast(Canvas& c, const Look& look, const Moment& m) {
     const int gallop = static_cast<int>(std::lround(std::sin(m.Phase() * 2 * kPi) * 8));
     const int cy = feet - 26;
     for (int i : {-1, 1}) {
-        Stroke(c, w / 2 - 14, cy + 6, w / 2 - 14 + i * gallop, feet - 1, 3, Darker(hide));
-        Stroke(c, w / 2 + 16, cy + 6, w / 2 + 16 - i * gallop, feet - 1, 3, Darker(hide));
+        RoundStroke(c, w / 2 - 14, cy + 6, w / 2 - 14 + i * gallop, feet - 1, 3, Darker(hide));
+        RoundStroke(c, w / 2 + 16, cy + 6, w / 2 + 16 - i * gallop, feet - 1, 3, Darker(hide));
     }
     Blob(c, w / 2, cy, 26, 13, hide);
     Blob(c, w / 2 - 28, cy - 8, 11, 9, hide);
-    Stroke(c, w / 2 - 30, cy - 14, w / 2 - 44, cy - 26, 3, horn);
-    Stroke(c, w / 2 - 24, cy - 16, w / 2 - 30, cy - 32, 3, horn);
+    RoundStroke(c, w / 2 - 30, cy - 14, w / 2 - 44, cy - 26, 3, horn);
+    RoundStroke(c, w / 2 - 24, cy - 16, w / 2 - 30, cy - 32, 3, horn);
     Eye(c, w / 2 - 32, cy - 10, 2);
     return {{w / 2 - 40, cy - 16, w / 2 + 28, feet}, std::nullopt};
 }
@@ -369,11 +377,11 @@ FrameBoxes Glider(Canvas& c, const Look& look, const Moment& m) {
     const int tilt = m.frame % 2 == 0 ? 6 : -6;
     Triangle(c, 2, 14 + tilt, w - 2, 14 - tilt, w / 2, 4, sail);
     Line(c, 2, 14 + tilt, w - 2, 14 - tilt, 1, kInk);
-    Stroke(c, w / 2, 12, w / 2, 26, 1, kInk);
+    RoundStroke(c, w / 2, 12, w / 2, 26, 1, kInk);
     Blob(c, w / 2, 32, 6, 8, cloth);
     Blob(c, w / 2 - 2, 22, 5, 5, kSkin);
     Eye(c, w / 2 - 4, 21, 1);
-    Stroke(c, w / 2, 38, w / 2 + 8, h - 4, 2, cloth);
+    RoundStroke(c, w / 2, 38, w / 2 + 8, h - 4, 2, cloth);
     return {{w / 2 - 10, 16, w / 2 + 10, h - 4}, std::nullopt};
 }
 
@@ -410,7 +418,7 @@ FrameBoxes Arrow(Canvas& c, const Look& look, const Moment& m) {
     const int w = look.width, h = look.height;
     const Colour shaft = Tint(look, m, look.main), head = Tint(look, m, look.second);
     if (look.kind == 0) {
-        Stroke(c, 8, h / 2, w - 4, h / 2, 1, shaft);
+        RoundStroke(c, 8, h / 2, w - 4, h / 2, 1, shaft);
         Triangle(c, 0, h / 2, 10, h / 2 - 5, 10, h / 2 + 5, head);
         Triangle(c, w - 10, h / 2, w - 2, h / 2 - 5, w - 4, h / 2, kWhite);
         Triangle(c, w - 10, h / 2, w - 2, h / 2 + 5, w - 4, h / 2, kWhite);
@@ -418,7 +426,7 @@ FrameBoxes Arrow(Canvas& c, const Look& look, const Moment& m) {
     }
     const bool up = look.kind == 1;
     const int tip = up ? 0 : h - 1, tail = up ? h - 4 : 4, dir = up ? 1 : -1;
-    Stroke(c, w / 2, tip + dir * 8, w / 2, tail, 1, shaft);
+    RoundStroke(c, w / 2, tip + dir * 8, w / 2, tail, 1, shaft);
     Triangle(c, w / 2, tip, w / 2 - 5, tip + dir * 10, w / 2 + 5, tip + dir * 10, head);
     Triangle(c, w / 2, tail - dir * 8, w / 2 - 5, tail, w / 2, tail - dir * 2, kWhite);
     Triangle(c, w / 2, tail - dir * 8, w / 2 + 5, tail, w / 2, tail - dir * 2, kWhite);
@@ -471,8 +479,8 @@ FrameBoxes Face(Canvas& c, const Look& look, const Moment& m) {
     const Colour fur = Tint(look, m, look.main), mark = Tint(look, m, look.second);
     const int cx = w / 2, cy = h / 2;
     if (look.kind == 0) {
-        Stroke(c, cx - 10, cy - 12, cx - 20, cy - 22, 2, kWhite);
-        Stroke(c, cx + 10, cy - 12, cx + 20, cy - 22, 2, kWhite);
+        RoundStroke(c, cx - 10, cy - 12, cx - 20, cy - 22, 2, kWhite);
+        RoundStroke(c, cx + 10, cy - 12, cx + 20, cy - 22, 2, kWhite);
     } else {
         Blob(c, cx - 12, cy - 14, 5, 5, fur);
         Blob(c, cx + 12, cy - 14, 5, 5, fur);
@@ -536,6 +544,8 @@ const std::vector<std::pair<int, int>> kWalker = {{1, 6}, {3, 6}, {5, 4}, {9, 2}
 const std::vector<std::pair<int, int>> kShooter = {{1, 6}, {3, 6}, {5, 4}, {9, 2}, {13, 6}};
 const std::vector<std::pair<int, int>> kStill = {{5, 4}, {9, 2}};
 const std::vector<std::pair<int, int>> kFlying = {{3, 4}, {9, 1}, {13, 4}};
+// Mid-bosses: Attack 1, Ready 5, Damaged 9, Death 13 (the burst at frame 6), SP Attack 15 (the throw at frame 5).
+const std::vector<std::pair<int, int>> kMidBoss = {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}};
 
 std::vector<Look> Looks() {
     const auto person = [](int weapon, int head) { return weapon | head; };
@@ -584,15 +594,20 @@ std::vector<Look> Looks() {
         {"arrowU", 3, 12, 48, kWood, kSteel, 1, Missile<Arrow>, kFlying},
         {"arrowD", 3, 12, 48, kWood, kSteel, 2, Missile<Arrow>, kFlying},
         {"firebirdfire", 3, 24, 40, 0xF05010, 0xFFD040, 1, Missile<Ball>, {{5, 4}, {9, 1}, {13, 4}}},
+        // the mid-bosses of the desert, the caves and the sea shore: a wolf warrior whose sword
+        // sends out waves of light, a horned giant who bowls stones, a crowned sea lord
+        // whose trident casts balls of water
+        {"wulfo", 4, 240, 150, 0x807868, 0x504838, person(kSword, kMuzzle), Person, kMidBoss},
+        {"brandok", 4, 260, 160, 0x6E6C68, 0x48443E, person(kRock, kHorns), Person, kMidBoss},
+        {"mordo", 4, 240, 150, 0x1E5C9A, 0x2E9A9A, person(kTrident, kCrown), Person, kMidBoss},
         // the first stage's mid-boss: a giant that throws rocks and swings a club
         {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person,
          {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
+        // tiger's face at his foes
+        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person,
+         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
     };
-}
-
-std::uint16_t To565(Colour colour) {
-    const std::uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
-    return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
 SpriteFrameSpec MakeFrame(const Look& look, const Moment& m) {
@@ -614,7 +629,7 @@ SpriteFrameSpec MakeFrame(const Look& look, const Moment& m) {
     f.bodyLetter = 'B';
     f.attackLetter = boxes.attack ? 'A' : 'X';
     if (boxes.attack) f.attack = *boxes.attack;
-    for (std::uint32_t colour : canvas.picture().pixels) f.pixels.push_back(To565(colour));
+    for (std::uint32_t colour : canvas.picture().pixels) f.pixels.push_back(Rgb565(colour));
     return f;
 }
 

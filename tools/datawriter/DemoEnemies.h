@@ -1,7 +1,8 @@
 // The enemies of the demo stage as sprites: the monsters, the flying enemies, the enemy missiles
-// and the first stage's mid-boss, drawn with the writer's canvas so that each reads as what it is
-// (a soldier with a spear, a cobra, an arrow, a rolling stone...), each with the frames of every
-// action its type takes, at least as many as the latest frame its type acts on.
+// and the mid-bosses of the forest, the desert, the caves and the sea shore, drawn with the
+// writer's canvas so that each reads as what it is (a soldier with a spear, a cobra, an arrow, a
+// rolling stone, a wolf warrior...), each with the frames of every action its type takes, at least
+// as many as the latest frame its type acts on.
 //
 // Conventions of these frames: they face left, as the sprite files of every type but the heroes
 // do, and are centred on the object's x (so a type that turns does not jump); a ground enemy's

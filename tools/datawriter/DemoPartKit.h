@@ -22,6 +22,8 @@ constexpr int kGroundY = kGroundRow * kTile;
 
 enum class Theme { Forest, Village, Desert, Sea, Castle, Cave, Snow, Temple };
 
+// A gap (pit or pool) of more than three columns is more than a hero's jump: put a platform
+// over it. Every gap gets kill zones, a respawn mark before it and turning walls on its banks.
 enum class Ground {
     Run,        // flat path
     SlopeUp,    // up one step of `height` rows (kept for the rest of the part)
@@ -29,7 +31,8 @@ enum class Ground {
     Pit,        // a gap with a kill zone in it; the heroes come back before it
     Water,      // a pool: water drawn over a pit
     Wall,       // a wall of `height` rows standing on the path (to jump or climb)
-    Ledge,      // a floating ledge of `height` rows above the path (the path goes on under it)
+    Ledge,      // a floating ledge of `height` rows above the path (the path goes on under it);
+                // keep ledges out of a boss's reach: a giant walking under one is lifted onto it
 };
 
 struct Stretch {
@@ -38,16 +41,22 @@ struct Stretch {
     int height = 2;   // rows, for slopes, walls and ledges
 };
 
-// Where a thing stands: `y` in world pixels, or one of these.
-constexpr int kOnGround = -1;  // its feet on the surface under x
-constexpr int kDrop = -2;      // high above x: it falls to whatever is under it
+// Where a thing stands: `y` in world pixels, or one of these. A type's frames decide where its
+// feet are from its position: on the position for the standing scenery and the triggers (so
+// kOnGround), 96 pixels below it for the ground enemies and villagers, the frame's height below it
+// for what is drawn from its corner; those are placed at SurfaceAt(x) less that height, or dropped.
+// Bosses and mid-bosses are best placed on the ground: they wake and speak as soon as a hero comes
+// near, and nothing moves while they speak.
+constexpr int kOnGround = -1;  // y = the surface under x
+constexpr int kDrop = -2;      // high above x: it falls to whatever is under it once it is in view
 
 struct Thing {
     int type = 0;
     int x = 0;
     int y = kOnGround;
     std::uint8_t option = 0;      // 9: facing left
-    std::int32_t params[4] = {};  // placement parameters, where the type reads them
+    std::int32_t params[4] = {};  // placement parameters, where the type reads them: the first, the
+                                  // second, the third (the placement's difficulty byte); 0..255
 };
 
 struct PartPlan {

@@ -1,7 +1,10 @@
 // The pictures of the screens around play: the character select, the loading picture of each
-// stage, game over, the staff roll's pages, the score screen and the unused picture screen.
+// stage, game over, the staff roll's pages, the score screen, the unused picture screen and
+// the quiz's answers over the stage.
 #include "tools/datawriter/DemoHeroes.h"
 #include "tools/datawriter/DemoPictureParts.h"
+#include "tools/datawriter/DemoScenes.h"
+#include "tools/datawriter/DemoSpriteParts.h"
 #include "tools/datawriter/DemoSprites.h"
 
 namespace datawriter {
@@ -69,16 +72,8 @@ Canvas InfoText() {
 }
 
 // ---------------------------------------------------------------- loading pictures
-struct StageLook {
-    std::uint32_t sky, horizon, land;
-};
-constexpr StageLook kStageLooks[8] = {
-    {0x4070C0, 0xC0D8F0, 0x306828}, {0x203880, 0x80A0D0, 0x605030}, {0x101830, 0x604060, 0x282030},
-    {0x6090B0, 0xE0E8F0, 0xD0D8E0}, {0x002040, 0x2080A0, 0x104050}, {0x401010, 0xE08020, 0x301008},
-    {0x302040, 0xA080C0, 0x403050}, {0x080808, 0x602020, 0x180808}};
-
 Canvas LoadingPicture(int stage) {
-    const StageLook& look = kStageLooks[stage - 1];
+    const StagePlace& look = DemoStagePlace(stage);
     Canvas c(640, 480, look.sky);
     c.Gradient(0, 0, 640, 300, look.sky, look.horizon);
     for (int x = 0; x < 640; ++x) {
@@ -149,6 +144,35 @@ Canvas AdvancedPicture() {
     return c;
 }
 
+// ---------------------------------------------------------------- the quiz
+// The two answers, O and X, 100 x 100: bright when on offer or right, grey when passed over,
+// dark red and struck through when chosen wrongly.
+enum class AnswerLook { Bright, Off, Fail };
+
+Canvas AnswerSign(bool o, AnswerLook look) {
+    constexpr std::uint32_t kBright[2] = {0xE03030, 0x3070E0};  // X red, O blue
+    const std::uint32_t colour = look == AnswerLook::Bright ? kBright[o] : look == AnswerLook::Off ? 0x707070 : 0x501010;
+    Canvas c(100, 100, kColourKey);
+    if (o) {
+        Ring(c, 50, 50, 44, 18, kInkColour);
+        Ring(c, 50, 50, 42, 14, colour);
+    } else {
+        InkedStroke(c, 14, 14, 86, 86, 18, colour);
+        InkedStroke(c, 86, 14, 14, 86, 18, colour);
+    }
+    if (look == AnswerLook::Fail) InkedStroke(c, 8, 92, 92, 8, 6, 0xFFD040);
+    return c;
+}
+
+// The frame around an answer: thin and grey, or thick and gold when it is the one chosen.
+Canvas AnswerMarker(bool selected) {
+    Canvas c(160, 140, kColourKey);
+    c.Frame(0, 0, 160, 140, selected ? 8 : 3, selected ? 0xF0C030 : 0x909090);
+    return c;
+}
+
+Canvas SpacePrompt() { return Label(228, 30, "SPACE: ANSWER", 2, 0xFFFFFF, 0x304060, 0xFFFFFF); }
+
 }  // namespace
 
 void AddPlayPictures(std::vector<DemoPictureFile>& files) {
@@ -165,7 +189,7 @@ void AddPlayPictures(std::vector<DemoPictureFile>& files) {
         files.push_back({"Loading\\stage" + std::to_string(stage) + ".bmp",
                          [stage] { return LoadingPicture(stage).picture(); },
                          // Two of them as JPEG: the loader reads that too.
-                         stage % 4 == 3 ? PictureEncoding::Jpeg : PictureEncoding::Bmp16});
+                         stage % 4 == 0 ? PictureEncoding::Jpeg : PictureEncoding::Bmp16});
 
     files.push_back({"GO_BG.bmp", [] { return GameOverBackground().picture(); }, PictureEncoding::Jpeg});
     files.push_back({"GO_GAMEOVER.bmp", [] { return GameOverTitle().picture(); }, PictureEncoding::Bmp16});
@@ -183,6 +207,20 @@ void AddPlayPictures(std::vector<DemoPictureFile>& files) {
     files.push_back({"SC_NUMBER.bmp", [] { return DigitStrip(30, 32, 4, kTitleColour).picture(); }, PictureEncoding::Bmp16});
 
     files.push_back({"Advanced1203.bmp", [] { return AdvancedPicture().picture(); }, PictureEncoding::Bmp16});
+
+    files.push_back({"QZ_Space.bmp", [] { return SpacePrompt().picture(); }, PictureEncoding::Bmp16});
+    files.push_back({"QZ_notselected.bmp", [] { return AnswerMarker(false).picture(); }, PictureEncoding::Bmp16});
+    files.push_back({"QZ_selected.bmp", [] { return AnswerMarker(true).picture(); }, PictureEncoding::Bmp16});
+    struct Sign {
+        const char* name;
+        bool o;
+        AnswerLook look;
+    };
+    const Sign signs[] = {{"QZ_O.bmp", true, AnswerLook::Bright},     {"QZ_X.bmp", false, AnswerLook::Bright},
+                          {"QZ_O_off.bmp", true, AnswerLook::Off},    {"QZ_X_off.bmp", false, AnswerLook::Off},
+                          {"QZ_O_fail.bmp", true, AnswerLook::Fail},  {"QZ_X_fail.bmp", false, AnswerLook::Fail}};
+    for (const Sign& sign : signs)
+        files.push_back({sign.name, [sign] { return AnswerSign(sign.o, sign.look).picture(); }, PictureEncoding::Bmp16});
 }
 
 }  // namespace datawriter

@@ -11,6 +11,7 @@
 
 #include "tools/datawriter/StagePart.h"
 
+#include <set>
 #include <string>
 
 namespace datawriter {
@@ -35,7 +36,13 @@ constexpr int kEastWall = 5056;   // nothing passes this
 // False, with the reason, when its music cannot be made.
 bool DemoStagePart1(const SpawnTable& spawns, StagePart& part, std::string& error);
 
-// Writes every demo stage part below `root`.
-bool WriteDemoStages(const std::string& root, const SpawnTable& spawns, std::string& error);
+// The numbers of the demo's stage parts: 1 to 16.
+std::set<int> DemoPartNumbers();
+
+// Writes the demo stage parts `parts` (all of them unless told) below `root`, each with the
+// dialogue its key character speaks as it wakes. The parts share the sprite folder and the sound
+// files: what one part wrote, the next does not write again.
+bool WriteDemoStages(const std::string& root, const SpawnTable& spawns, std::string& error,
+                     const std::set<int>& parts = DemoPartNumbers());
 
 }  // namespace datawriter

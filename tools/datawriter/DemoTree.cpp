@@ -60,7 +60,7 @@ bool WriteDemoEffects(const std::string& mediaFolder, std::string& error) {
     return true;
 }
 
-bool WriteDemoTree(const std::string& root, const SpawnTable& spawns, std::string& error) {
+bool WriteDemoTree(const std::string& root, const SpawnTable& spawns, std::string& error, const std::set<int>& parts) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // The game creates none of these folders itself: saves and screenshots need them.
@@ -76,7 +76,7 @@ bool WriteDemoTree(const std::string& root, const SpawnTable& spawns, std::strin
     if (!WriteDemoMusic(media, error) || !WriteDemoEffects(media, error)) return false;
     if (!WriteDemoPictures(root, error)) return false;
     if (!WriteDemoScenes(root, error)) return false;
-    if (!WriteDemoStages(root, spawns, error)) return false;
+    if (!WriteDemoStages(root, spawns, error, parts)) return false;
     if (!WriteDemoMovie((fs::path(root) / "Data" / "Media" / "LOGO.mpg").string(), MovieShape{}, error)) return false;
     return true;
 }

@@ -6,7 +6,7 @@
 #include "objects/bosses/BossRows.h"
 #include "objects/bosses/Bosses.h"
 #include "stage/object/CKZObject.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

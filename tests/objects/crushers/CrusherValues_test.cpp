@@ -2,7 +2,7 @@
 // the hold limits of their rising phase.
 #include "objects/crushers/CrusherRows.h"
 #include "objects/crushers/Crushers.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <iterator>
 
@@ -14,14 +14,14 @@ constexpr unsigned kAll = ROW_CONTACT | ROW_HURT | ROW_SPARE | ROW_NO_MIRROR;
 
 // Category 6 on the floating base, draw order 3, the contact flag, hurts on touch with the
 // spare flags, 10000 hit points, airborne, default action 5, air time 100, no mirror.
-const Documented kCrushers[] = {
-    // id  name        base       cat ord flags hp     att speed act life tiles air
-    {90,  "1st_gate",  kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    100},
-    {262, "downtrap",  kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    100},
-    {263, "gate2",     kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    100},
+const Typed kCrushers[] = {
+    // id  name        base       cat ord flags hp     att speed act life tiles var scale air
+    {90,  "1st_gate",  kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    0,  0.0f, 100},
+    {262, "downtrap",  kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    0,  0.0f, 100},
+    {263, "gate2",     kFloating, 6,  3,  kAll, 10000, 0,  0.0f, 5,  0,   8,    0,  0.0f, 100},
 };
 
-TEST(CrusherValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kCrusherRows, kCrushers); }
+TEST(CrusherValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kCrushers, kCrusherRows); }
 
 // The rising phase ends when its timer exceeds the hold limit of the first parameter (1 / 0);
 // the first gate also stops an object it pushes down below it.

@@ -2,7 +2,7 @@
 // and the frame of its animation at which it is removed (the variant; 0 where its owner or its
 // life ends it).
 #include "objects/effects/EffectRows.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

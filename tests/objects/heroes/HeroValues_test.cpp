@@ -3,7 +3,7 @@
 // thresholds, sounds, the frames that fire, land and decide a revival).
 #include "objects/heroes/HeroRows.h"
 #include "objects/heroes/HeroTraits.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

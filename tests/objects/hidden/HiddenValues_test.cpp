@@ -1,7 +1,7 @@
 // The hidden triggers as their documentation gives them, typed in by hand: the defaults of
 // each type and whether a kill zone leaves smoke where the hero reappears (the variant).
 #include "objects/hidden/HiddenRows.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

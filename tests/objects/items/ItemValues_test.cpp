@@ -2,7 +2,7 @@
 // type, and what each pick-up asks and gives.
 #include "objects/items/ItemRows.h"
 #include "objects/items/Items.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <iterator>
 
@@ -10,10 +10,8 @@ namespace {
 
 using namespace kztest;
 
-constexpr unsigned kN = ROW_NO_MIRROR;
-
 // Default action 5, no mirror; the floating members start airborne (tile bits 8).
-const Documented kItems[] = {
+const Typed kItems[] = {
     // id  name               base       cat ord flags                          hp     att speed act life tiles
     {47,  "itembox",          kGround,   5,  1,  kN,                            10000, 1,  7.0f},
     {87,  "1st_box00",        kGround,   5,  1,  kN,                            10000, 1,  7.0f},
@@ -30,7 +28,7 @@ const Documented kItems[] = {
     {159, "angelitem",        kFloating, 8,  1,  kN | ROW_HURT | ROW_SPARE,     10000, 0,  0.0f, 5,  0,   8},
 };
 
-TEST(ItemValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kItemRows, kItems); }
+TEST(ItemValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kItems, kItemRows); }
 
 // The pick-up table: the delay that holds an item back, when it is used up, the box a hero
 // touches it with, the condition and the change, the flash, the sound, hit points -1, and

@@ -3,7 +3,7 @@
 // a member ends (the variant).
 #include "objects/magic/Magic.h"
 #include "objects/magic/MagicRows.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

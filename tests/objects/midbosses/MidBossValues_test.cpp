@@ -3,7 +3,7 @@
 // Attack, the Death frame from which each bursts, and who keeps its flag in its Attack.
 #include "objects/midbosses/MidBossRows.h"
 #include "objects/midbosses/MidBosses.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // constants.
 #include "objects/missiles/MissileRows.h"
 #include "objects/missiles/Missiles.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <climits>
 #include <iterator>
@@ -12,16 +12,15 @@ namespace {
 
 using namespace kztest;
 
-constexpr unsigned kH = ROW_HURT;
 constexpr unsigned kHN = ROW_HURT | ROW_NO_MIRROR;
 
 // Category 3 on the floating base, airborne (tile bits 8), default action 3 unless said.
-const Documented kMissiles[] = {
-    // id  name               base       cat ord flags hp     att speed act life tiles air param
+const Typed kMissiles[] = {
+    // id  name               base       cat ord flags hp     att speed act life tiles var scale air param
     {147, "X_marinemanFire", kFloating, 3,  3,  kH,   1,     0,  4.0f, 3,  0,   8},
     {150, "arrow",           kFloating, 3,  3,  kH,   1,     0,  4.0f, 3,  0,   8},
     {151, "stone",           kFloating, 3,  1,  kH,   1,     0,  0.0f, 3,  0,   8},
-    {160, "tooth",           kFloating, 3,  3,  kH,   1,     1,  2.0f, 3,  200, 8,    0,  4},
+    {160, "tooth",           kFloating, 3,  3,  kH,   1,     1,  2.0f, 3,  200, 8,    0,  0.0f, 0,  4},
     {170, "stone_roll",      kFloating, 3,  3,  kH,   1,     0,  0.0f, 3,  0,   8},
     {174, "stone_wind",      kFloating, 3,  3,  kH,   10000, 0,  4.0f, 3,  0,   8},
     {175, "laser_wave",      kFloating, 3,  3,  kH,   10000, 0,  4.0f, 3,  0,   8},
@@ -36,7 +35,7 @@ const Documented kMissiles[] = {
     {258, "firebirdfire",    kFloating, 3,  3,  kH,   1,     0,  4.0f, 5,  0,   8},
 };
 
-const Documented kFlyers[] = {
+const Typed kFlyers[] = {
     // id  name        base       cat ord flags hp att speed act life tiles
     {19,  "airman",   kFloating, 3,  1,  kH,   1, 0,  0.0f, 3,  0,   8},
     {68,  "falcon",   kFloating, 3,  1,  kH,   1, 0,  0.0f, 3,  0,   8},
@@ -47,8 +46,8 @@ const Documented kFlyers[] = {
 };
 
 TEST(MissileValues, TheRowsAreTheDocumentedDefaults) {
-    ExpectFamily(kMissileRows, kMissiles);
-    ExpectFamily(kFlyerRows, kFlyers);
+    ExpectFamily(kMissiles, kMissileRows);
+    ExpectFamily(kFlyers, kFlyerRows);
 }
 
 // Each missile's step and Move as its row in the family's table of moves and removals gives it.

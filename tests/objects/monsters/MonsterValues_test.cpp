@@ -4,8 +4,8 @@
 #include "objects/kit/TypeIds.h"
 #include "objects/monsters/MonsterRows.h"
 #include "objects/monsters/Monsters.h"
-#include "tests/objects/props/Documented.h"
 #include "tests/objects/support/EnemyWorld.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <iterator>
 
@@ -13,10 +13,8 @@ namespace {
 
 using namespace kztest;
 
-constexpr unsigned kH = ROW_HURT;
-
 // Category 4 on the ground base; the draw order is 1 unless said.
-const Documented kMonsters[] = {
+const Typed kMonsters[] = {
     // id  name             base     cat ord flags                                   hp  att speed act
     {4,   "spearmen",      kGround, 4,  1,  kH,                                     3,  0,  3.0f, 3},
     {5,   "swordmen",      kGround, 4,  1,  kH,                                     3,  1,  3.0f, 3},
@@ -39,7 +37,7 @@ const Documented kMonsters[] = {
     {200, "archer2",       kGround, 4,  1,  kH | ROW_ON_STAIRS,                     2,  0,  0.0f, 3},
 };
 
-TEST(MonsterValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kMonsterRows, kMonsters); }
+TEST(MonsterValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kMonsters, kMonsterRows); }
 
 TEST(MonsterValues, TheWalkersConstants) {
     struct Walker {

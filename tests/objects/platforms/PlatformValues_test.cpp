@@ -2,7 +2,7 @@
 // type and the way each belt pushes.
 #include "objects/platforms/PlatformRows.h"
 #include "objects/platforms/Platforms.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <iterator>
 
@@ -14,7 +14,7 @@ constexpr unsigned kAll = ROW_NO_MIRROR | ROW_HURT | ROW_SPARE;
 
 // 10000 hit points, default action 5, no mirror, hurts on touch with the spare flags (the
 // ground smoking stone without them); the floating members start airborne.
-const Documented kPlatforms[] = {
+const Typed kPlatforms[] = {
     // id  name                 base       cat ord flags                     hp     att speed act life tiles
     {77,  "stepstone4",         kFloating, 8,  3,  kAll,                     10000, 0,  0.0f, 5,  0,   8},
     {99,  "com_movingcarpet",   kFloating, 8,  0,  kAll,                     10000, 0,  0.0f, 5,  0,   8},
@@ -32,7 +32,7 @@ const Documented kPlatforms[] = {
     {277, "beltR_right",        kFloating, 8,  0,  kAll,                     10000, 0,  0.0f, 5,  0,   8},
 };
 
-TEST(PlatformValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kPlatformRows, kPlatforms); }
+TEST(PlatformValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kPlatforms, kPlatformRows); }
 
 // The L belts push left, the R belts right; the left end of the L belts and the right end of
 // the R belts keep carrying a hero past their outer edge.

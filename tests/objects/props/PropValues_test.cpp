@@ -1,29 +1,28 @@
 // The static props' documented values, typed in from their table: the defaults of every type,
 // the clouds' drift and the stairs' third-box offsets.
 #include "objects/props/PropRows.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 namespace {
 
 using namespace kztest;
 
-constexpr unsigned kN = ROW_NO_MIRROR;
-
 // Category 0 on the prop base (the box on the floating base), no hit points, default action 5,
-// no mirror unless said; the stairs carry their third-box offsets.
-const Documented kProps[] = {
-    // id  name                base       cat ord flags             hp att speed act life tiles air param third
+// no mirror unless said; the clouds carry their drift (the variant), the stairs their third-box
+// offsets.
+const Typed kProps[] = {
+    // id  name                base       cat ord flags             hp att speed act life tiles var scale air param third
     {43,  "normalbox",         kFloating, 0, 0, kN,               0, 0, 0.0f},
     {44,  "PILLAR_MINI",       kProp,     0, 1, kN,               0, 0, 0.0f},
     {45,  "WALL02",            kProp,     0, 1, kN,               0, 0, 0.0f},
     {46,  "STATUE",            kProp,     0, 0, kN,               0, 0, 0.0f},
     {48,  "WALL00",            kProp,     0, 1, kN | ROW_OPAQUE,  0, 0, 0.0f},
     {49,  "WALL01",            kProp,     0, 1, kN,               0, 0, 0.0f},
-    {50,  "CLOUD00",           kProp,     0, 1, kN,               0, 0, 0.0f},
-    {51,  "CLOUD01",           kProp,     0, 1, kN,               0, 0, 0.0f},
-    {52,  "CLOUD02",           kProp,     0, 1, kN,               0, 0, 0.0f},
-    {53,  "CLOUD03",           kProp,     0, 1, kN,               0, 0, 0.0f},
-    {54,  "CLOUD04",           kProp,     0, 1, kN,               0, 0, 0.0f},
+    {50,  "CLOUD00",           kProp,     0, 1, kN,               0, 0, 0.0f, 5, 0, 0, 1},
+    {51,  "CLOUD01",           kProp,     0, 1, kN,               0, 0, 0.0f, 5, 0, 0, 2},
+    {52,  "CLOUD02",           kProp,     0, 1, kN,               0, 0, 0.0f, 5, 0, 0, 3},
+    {53,  "CLOUD03",           kProp,     0, 1, kN,               0, 0, 0.0f, 5, 0, 0, 3},
+    {54,  "CLOUD04",           kProp,     0, 1, kN,               0, 0, 0.0f, 5, 0, 0, 2},
     {55,  "PILLAR_L",          kProp,     0, 1, kN,               0, 0, 0.0f},
     {56,  "PILLAR_R",          kProp,     0, 1, kN,               0, 0, 0.0f},
     {57,  "ENDDOOR",           kProp,     0, 1, kN,               0, 0, 0.0f},
@@ -36,8 +35,8 @@ const Documented kProps[] = {
     {64,  "STAIR01_F",         kProp,     0, 0, kN,               0, 0, 0.0f},
     {65,  "STAIR01_GT",        kProp,     0, 0, kN,               0, 0, 0.0f},
     {66,  "STAIR01_FT",        kProp,     0, 0, kN,               0, 0, 0.0f},
-    {73,  "2W_STAIR1",         kProp,     0, 0, kN,               0, 0, 0.0f, 5, 0, 0, 0, 0, {220, -250, 0, 0}},
-    {74,  "2W_STAIR1T",        kProp,     0, 3, kN,               0, 0, 0.0f, 5, 0, 0, 0, 0, {-50, -250, -200, 0}},
+    {73,  "2W_STAIR1",         kProp,     0, 0, kN,               0, 0, 0.0f, 5, 0, 0, 0, 0.0f, 0, 0, {220, -250, 0, 0}},
+    {74,  "2W_STAIR1T",        kProp,     0, 3, kN,               0, 0, 0.0f, 5, 0, 0, 0, 0.0f, 0, 0, {-50, -250, -200, 0}},
     {75,  "2W_STAIR2",         kProp,     0, 0, kN,               0, 0, 0.0f},
     {76,  "2W_STAIR2T",        kProp,     0, 0, kN,               0, 0, 0.0f},
     {89,  "1st_tree00",        kProp,     0, 0, kN,               0, 0, 0.0f},
@@ -75,7 +74,7 @@ const Documented kProps[] = {
     {303, "ST_Canemonhole2",   kProp,     0, 4, kN,               0, 0, 0.0f},
 };
 
-TEST(PropValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kPropRows, kProps); }
+TEST(PropValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kProps, kPropRows); }
 
 // The clouds drift left by their row's variant; every other prop has none.
 TEST(PropValues, TheCloudsDrift) {

@@ -2,7 +2,7 @@
 // type, the frame that ends the muzzle blast, the birds' trail and shards, the sword's shadow
 // and the start mark, and the pixels a note flies a step.
 #include "objects/shots/ShotRows.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 

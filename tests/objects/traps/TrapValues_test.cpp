@@ -2,7 +2,7 @@
 // trap interval and the wall turrets' missiles.
 #include "objects/traps/TrapRows.h"
 #include "objects/traps/Traps.h"
-#include "tests/objects/props/Documented.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <iterator>
 
@@ -10,12 +10,10 @@ namespace {
 
 using namespace kztest;
 
-constexpr unsigned kN = ROW_NO_MIRROR;
-constexpr unsigned kH = ROW_HURT;
 constexpr unsigned kHS = ROW_HURT | ROW_SPARE;
 
 // Default action 5 and no mirror unless said.
-const Documented kTraps[] = {
+const Typed kTraps[] = {
     // id  name                base       cat ord flags                 hp     att speed act life tiles
     {85,  "1st_trap00",        kGround,   3,  0,  kN | kH | ROW_IMMUNE,  10000, 0,  0.0f},
     {88,  "1st_rollingstone",  kFloating, 4,  3,  kHS,                   2,     0,  0.0f, 3,  0,   8},
@@ -35,7 +33,7 @@ const Documented kTraps[] = {
     {271, "signallamp",        kGround,   8,  0,  kN,                    10000, 0,  7.0f},
 };
 
-TEST(TrapValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kTrapRows, kTraps); }
+TEST(TrapValues, TheRowsAreTheDocumentedDefaults) { ExpectFamily(kTraps, kTrapRows); }
 
 // The pause a first placement parameter picks: 0..9 by the table, 10 and above 50 steps.
 TEST(TrapValues, TheTrapInterval) {

@@ -3,7 +3,7 @@
 // rescue counters, the possessed ones' reach, cooldown and what each turns back into.
 #include "objects/villagers/VillagerRows.h"
 #include "objects/villagers/Villagers.h"
-#include "tests/objects/heroes/TypedRows.h"
+#include "tests/objects/support/TypedRows.h"
 
 #include <gtest/gtest.h>
 
