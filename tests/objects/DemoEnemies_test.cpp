@@ -1,5 +1,5 @@
-// The demo enemies' sprites: every monster, flyer and missile and the first mid-boss has frames
-// for each action its class takes, as many as the latest frame it acts on; loaded by the game they
+// The demo enemies' sprites: every monster, flyer and missile and every mid-boss has frames for
+// each action its class takes, as many as the latest frame it acts on; loaded by the game they
 // stand on the floor and their blows reach a hero at their range.
 #include "objects/TypeRows.h"
 #include "objects/kit/TypeIds.h"
@@ -9,6 +9,7 @@
 #include "tests/objects/support/EnemyWorld.h"
 #include "tools/datawriter/DemoEnemies.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -40,7 +41,8 @@ std::map<int, int> ActionsOf(int id) {
         case 175: case 179: return {{3, 5}, {9, 1}, {13, 1}};
         case 258: return {{5, 1}, {9, 1}, {13, 1}};
         case 19: return {{3, 2}, {9, 1}, {13, 1}};  // it swoops on frames 0 and 1
-        case 17: case 28: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 17: case 28: case 36: case 39: return {{1, 2}, {5, 1}, {9, 1}, {13, 7}, {15, 6}};
+        case 41: return {{1, 1}, {3, 1}, {5, 1}, {9, 1}, {11, 14}, {13, 1}, {15, 1}};  // it lands at jump frame 13
         default: return {{3, 1}, {9, 1}, {13, 1}};  // missiles and flyers
     }
 }
@@ -56,10 +58,19 @@ std::vector<const TypeRow*> EnemyRows() {
     return rows;
 }
 
+// The mid-bosses of stages 6 to 8, drawn as the first ones are.
+const TypeRow* const kLaterMidBosses[] = {&kRow<TYPE_LUBRECHT>, &kRow<TYPE_GADDORYN>, &kRow<TYPE_DEMBOR2>};
+
+std::vector<const TypeRow*> DrawnRows() {
+    std::vector<const TypeRow*> rows = EnemyRows();
+    rows.insert(rows.end(), std::begin(kLaterMidBosses), std::end(kLaterMidBosses));
+    return rows;
+}
+
 TEST(DemoEnemies, EveryEnemyHasItsActionsAndFrames) {
     const std::vector<datawriter::DemoSprite> sprites = datawriter::DemoEnemySprites();
-    EXPECT_EQ(sprites.size(), EnemyRows().size());
-    for (const TypeRow* row : EnemyRows()) {
+    EXPECT_EQ(sprites.size(), DrawnRows().size());
+    for (const TypeRow* row : DrawnRows()) {
         SCOPED_TRACE(row->name);
         const datawriter::DemoSprite* sprite = ExpectSpriteFor(sprites, *row, ActionsOf(row->id));
         ASSERT_NE(sprite, nullptr);
@@ -124,6 +135,20 @@ TEST_F(DemoEnemiesInPlay, TheyStandOnTheFloor) {
         EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
         EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
         EXPECT_EQ(o->m_rcFrame.bottom, kFloorTop);
+    }
+}
+
+// Each later mid-boss, asleep far from the heroes, stands on the floor as the first one does.
+TEST_F(DemoEnemiesInPlay, TheLaterMidBossesStandOnTheFloor) {
+    WatchHeroes();
+    for (const TypeRow* row : kLaterMidBosses) {
+        SCOPED_TRACE(row->name);
+        Demo(row->id);
+        Play(Ground(60, {{static_cast<std::uint32_t>(row->id), 480, 250}}), 40, {}, {}, {.animate = true});
+        const CKZObject* o = First(row->id);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->m_rcBody.bottom, kFloorTop);
+        EXPECT_EQ(o->m_nY, kFloorTop - datawriter::kDemoEnemyFeet);
     }
 }
 

@@ -607,6 +607,14 @@ std::vector<Look> Looks() {
         // tiger's face at his foes
         {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person,
          {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        // the mid-bosses of stages 6 to 8: a horned brute with a club, a hooded wind sorcerer, and
+        // the demon himself on foot (he walks and leaps where the others stand their ground)
+        {"lubrecht", 4, 240, 150, 0x8A3020, 0x3A2010, person(kClub, kHorns), Person,
+         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"gaddoryn", 4, 240, 150, 0x406888, 0x203848, person(kClaws, kHood), Person,
+         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"dembor2", 4, 240, 150, 0xB02818, 0x401010, person(kSword, kHorns), Person,
+         {{1, 6}, {3, 6}, {5, 4}, {9, 2}, {11, 14}, {13, 8}, {15, 6}}},
     };
 }
 

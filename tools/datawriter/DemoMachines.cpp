@@ -154,8 +154,9 @@ void Mechanisms(SpriteSet& set) {
     set["switch"][5] = Still(lever, drawLever(-1, kRed));
     set["switch"][3] = Still(lever, drawLever(0, kGold));
     set["switch"][13] = Still(lever, drawLever(1, kGreen));
-    // The jail: an iron cage.
-    const Plate cage{96, 112, 6, {0, 0, 96, 112}, std::nullopt};
+    // The jail: an iron cage. Its body box is the cage's floor, which the villagers inside stand
+    // on and whose ends keep them in.
+    const Plate cage{96, 112, 6, {0, 100, 96, 112}, std::nullopt};
     set["jail"][5] = Still(cage, [](Canvas& c, int) {
         InkedRect(c, 2, 2, 94, 12, kDarkIron);
         InkedRect(c, 2, 100, 94, 110, kDarkIron);

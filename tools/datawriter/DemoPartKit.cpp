@@ -4,6 +4,7 @@
 #include "tools/datawriter/DemoBosses.h"
 #include "tools/datawriter/DemoMachines.h"
 #include "tools/datawriter/DemoPartPieces.h"
+#include "tools/datawriter/DemoProps.h"
 #include "tools/datawriter/DemoTraps.h"
 #include "tools/datawriter/stages/Plans.h"
 
@@ -460,6 +461,8 @@ const SpriteSet& EverySprite() {
         const SpriteSet machines = DemoMachineSprites();
         for (const auto& [name, actions] : machines) s[name] = actions;
         pieces::AddForestScenery(s);
+        const SpriteSet props = DemoPropSprites();
+        s.insert(props.begin(), props.end());
         pieces::AddTriggerSprites(s);
         return s;
     }();

@@ -105,7 +105,9 @@ SpriteSpec Trigger(int width, int height, int offsetY) {
 
 void AddTriggerSprites(SpriteSet& sprites) {
     sprites["hidden_0B"][5] = Trigger(16, 192, -192);
+    sprites["hidden_0B2"][5] = Trigger(16, 192, -192);
     sprites["hidden_0K"][5] = Trigger(kKillZoneWidth, kKillZoneHeight, 0);
+    sprites["hidden_0K2"][5] = Trigger(kKillZoneWidth, kKillZoneHeight, 0);
     sprites["hidden_0L"][5] = Trigger(32, 32, 0);
 }
 
