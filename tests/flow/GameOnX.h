@@ -6,10 +6,10 @@
 #pragma once
 
 #include "objects/TypeTable.h"
+#include "tests/flow/DemoTreeCopy.h"
 #include "tests/flow/ForestRhythm.h"
 #include "tests/support/Headless.h"
 #include "tests/support/VirtualX.h"
-#include "tools/datawriter/DemoTree.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -45,7 +45,7 @@ protected:
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed: the game is not played on a virtual X server";
         std::string error;
         if (!x_.Start("640x480x24", error)) GTEST_SKIP() << "no virtual X server: " << error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, stageParts)) << error;
+        ASSERT_TRUE(PutDemoTree(Folder(), error, stageParts)) << error;
         shots_ = std::string(KZ_BINARY_DIR) + "/" + keptFolder_;
         std::filesystem::create_directories(shots_);
     }

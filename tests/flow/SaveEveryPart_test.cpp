@@ -27,7 +27,10 @@ int PartCycle(int part) { return (part % 2 ? CYCLE_STAGE1_GAME : CYCLE_STAGE1_BO
 
 class SaveEveryPart : public kztest::ScriptedGame {
 protected:
-    SaveEveryPart() { stageParts = datawriter::DemoPartNumbers(); }
+    SaveEveryPart() {
+        stageParts = datawriter::DemoPartNumbers();
+        shareData = true;  // saves go to save/, never below Data
+    }
     CKZStage* Stage() {
         auto* play = dynamic_cast<CCycleStagePlay*>(Manager().GetCurrentCycle());
         return play ? play->GetStage() : nullptr;
