@@ -47,8 +47,13 @@ inline std::filesystem::path Kept(const std::set<int>& parts) {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (stamp.empty() || ec) return {};
-    std::string name = "demo_tree." + program.filename().string() + ".parts";
-    for (int part : parts) name += "_" + std::to_string(part);
+    std::string name = "demo_tree.";  // appended piece by piece: g++ -O3 warns falsely on "literal" + string
+    name += program.filename().string();
+    name += ".parts";
+    for (int part : parts) {
+        name += '_';
+        name += std::to_string(part);
+    }
     const fs::path base = fs::path(KZ_BINARY_DIR) / "tests" / name;
     const fs::path tree = base.string() + ".d", stampFile = base.string() + ".stamp";
     const int lock = ::open((base.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

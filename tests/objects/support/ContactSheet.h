@@ -56,7 +56,9 @@ public:
     void WriteAndCheck(const std::string& stem) const {
         std::vector<std::vector<std::uint32_t>> pages;
         for (int page = 0; page < Pages(); ++page) {
-            const std::string path = stem + (page ? "_" + std::to_string(page + 1) : "") + ".bmp";
+            std::string path = stem;  // appended piece by piece: g++ -O3 warns falsely on "literal" + string
+            if (page) path += '_' + std::to_string(page + 1);
+            path += ".bmp";
             SCOPED_TRACE(path);
             pages.push_back(WrittenAndRead(page, path));
             if (pages.back().empty()) return;
