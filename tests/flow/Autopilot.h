@@ -62,14 +62,20 @@ public:
     static constexpr int kKillZoneHalf = 32;
     static constexpr int kTileSize = 32;
     static constexpr int kPlatformTypes[] = {77, 99, 100, 112, 117, 129, 130, 133, 272, 273, 274, 275, 276, 277};
-    static constexpr int kLookAhead = 220;  // a gap this near ahead is taken with care
-    static constexpr int kTakeOff = 12;     // the jump leaves the bank with the hero's front this near its edge
+    static constexpr int kLookAhead = 260;  // a gap this near ahead is taken with care
+    static constexpr int kJumpCheck = 3;    // a jump not begun after this many frames did not take
+    static constexpr int kJumpAction = 11;
+    static constexpr int kSteer = 8;        // in the air it steers for a platform's middle to this much
+    static constexpr int kLanding = 64;     // coming down this near its edge, it drifts no further
+    static constexpr int kTakeOff = 24;     // the jump is pressed with the hero's front this near the edge (it
+                                            // leaves the ground a few steps later)
     static constexpr int kReach = 150;      // what a full jump clears
     static constexpr int kPlatformNear = 40;  // a platform this near the bank is jumped on
     static constexpr int kDoorType = 264, kSwitchType = 257, kSwitchOn = 13;
     static constexpr int kDoorNear = 500;      // a shut door this near ahead sends it to its switch
     static constexpr int kSwitchNear = 800;    // a switch this near the door is the door's
-    static constexpr int kShotDistance = 160;  // it fires at a switch from this far
+    static constexpr int kShotDistances[] = {160, 0, 40, 100, 240, 320};  // it fires at a switch from these
+    static constexpr int kSwitchTry = 120;                        // this long from each
 
     explicit Autopilot(int player) : player_(player), trace_(std::getenv("KZ_AUTOPILOT_TRACE") != nullptr) {}
     ~Autopilot() { LetGo(); }
@@ -206,14 +212,6 @@ public:
                         c.jump ? " jump" : "", c.attack ? " fire" : "", c.special ? " special" : "",
                         c.answer ? " return" : "");
         }
-        if (trace_ && frame == 5) {
-            for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
-                const CKZObject* o = stage.GetListObject(MAP_GAME, i);
-                if (o->m_nTypeId == kKillZoneType || IsPlatform(o->m_nTypeId) || o->m_nTypeId <= 3)
-                    std::printf("DBG type %d x %d y %d body %ld %ld %ld %ld\n", o->m_nTypeId, o->m_nX, o->m_nY,
-                                (long)o->m_rcBody.left, (long)o->m_rcBody.top, (long)o->m_rcBody.right, (long)o->m_rcBody.bottom);
-            }
-        }
         last_ = c;
     }
 
@@ -222,7 +220,7 @@ public:
         for (auto& [key, down] : held_)
             if (down) platform::test::InjectKey(key, false), down = false;
         checkpoint_ = 1 << 30;
-        sinceCheck_ = unstick_ = tries_ = sinceDamage_ = approach_ = keyHp_ = jumpHold_ = 0;
+        sinceCheck_ = unstick_ = tries_ = sinceDamage_ = approach_ = keyHp_ = jumpHold_ = switchFrames_ = 0;
         last_ = PilotChoice{};
     }
 
@@ -273,6 +271,15 @@ private:
         const bool grounded = hero.m_wJumpTimer == 0 && hero.m_wAirTime == 0;
         if (jumpHold_ > 0) {  // a jump under way is held to its top
             --jumpHold_;
+            c.attack = false;  // an attack would stop it
+            if (kJumpHold - jumpHold_ == kJumpCheck && hero.m_nY >= jumpFromY_ && hero.m_nAction != kJumpAction &&
+                hero.m_nAction != kJumpAction + 1) {
+                // The jump did not take (the hero was busy): it stops at the edge and tries again.
+                jumpHold_ = 0;
+                c.left = c.right = c.jump = false;
+                c.why = "jump refused";
+                return true;
+            }
             c.jump = true;
             c.why = "jumping a gap";
             return true;
@@ -283,30 +290,48 @@ private:
         for (const Gap& gap : Gaps(stage)) {
             const int nearBank = dir > 0 ? gap.left : gap.right, farBank = dir > 0 ? gap.right : gap.left;
             const int ahead = (nearBank - front) * dir;  // to the near bank's edge
+            if (!grounded && centre > gap.left - kTileSize && centre < gap.right + kTileSize) {
+                // In the air over it: on the way, and no attack, which would stop the hero where it
+                // is; over a wide gap it steers for the platform until the far bank is in reach.
+                c.attack = false;
+                c.why = "over the gap";
+                int platformEdge = 0;
+                const CKZObject* platform = gap.right - gap.left > kReach ? PlatformOver(stage, gap, dir, platformEdge) : nullptr;
+                if (platform && (farBank - centre) * dir > kReach / 2) {
+                    const int middle = static_cast<int>(platform->m_rcBody.left + platform->m_rcBody.right) / 2;
+                    c.left = centre > middle + kSteer;
+                    c.right = centre < middle - kSteer;
+                    c.why = "over the gap, for the platform";
+                }
+                return true;
+            }
             if (centre > gap.left && centre < gap.right) {
                 // Over the gap: riding a platform (on the ground there) until the far bank is
                 // near enough for a jump.
-                if (!grounded) return false;
+                c.attack = false;
                 const int left = (farBank - centre) * dir;
                 c.left = c.right = false;
-                if (left <= kReach) return Jump(c, dir, "off the platform");
+                if (left <= kReach) return Jump(hero, c, dir, "off the platform");
                 waits_ = true;
                 c.why = "riding a platform";
                 return true;
             }
             if (ahead < -kTileSize || ahead > kLookAhead) continue;
-            // Approaching: no jumps of the rhythm, which might come down in it.
+            // Approaching: no jumps of the rhythm, which might come down in it, no attacks, which
+            // would hold the jump back, and no drifting on from a jump that comes down near the edge.
+            c.attack = false;
+            if (!grounded && ahead < kLanding) c.left = c.right = false;
             const int width = gap.right - gap.left;
             if (width <= kReach) {
                 c.why = "to the bank's edge";
-                if (ahead <= kTakeOff && grounded) return Jump(c, dir, "over the gap");
+                if (ahead <= kTakeOff && grounded) return Jump(hero, c, dir, "over the gap");
                 return true;
             }
             int platformEdge = 0;
             const CKZObject* platform = PlatformOver(stage, gap, dir, platformEdge);
             if (!platform) {
                 c.why = "to the wide gap's edge (no platform)";
-                if (ahead <= kTakeOff && grounded) return Jump(c, dir, "over the wide gap");
+                if (ahead <= kTakeOff && grounded) return Jump(hero, c, dir, "over the wide gap");
                 return true;
             }
             if (ahead > kTakeOff) {
@@ -315,7 +340,7 @@ private:
             }
             c.left = c.right = false;
             const int reach = (platformEdge - nearBank) * dir;
-            if (grounded && reach <= kPlatformNear) return Jump(c, dir, "onto the platform");
+            if (grounded && reach <= kPlatformNear) return Jump(hero, c, dir, "onto the platform");
             if (ahead < 0) (dir > 0 ? c.left : c.right) = true;  // back off the edge
             waits_ = true;
             c.why = "waiting for the platform";
@@ -343,7 +368,9 @@ private:
                 lever = o;
         }
         if (!lever) return false;
-        const int spot = lever->m_nX - dir * kShotDistance;
+        // The distance changes while the switch will not turn: a lobbed shot, a straight one
+        // and a blow each reach it from another.
+        const int spot = lever->m_nX - dir * kShotDistances[(switchFrames_++ / kSwitchTry) % std::size(kShotDistances)];
         const int off = spot - hero.m_nX;
         c.jump = false;
         c.special = false;
@@ -354,13 +381,18 @@ private:
             return true;
         }
         const bool facesIt = (lever->m_nX > hero.m_nX) == (hero.m_byFacing == 1);
-        if (!facesIt) (lever->m_nX > hero.m_nX ? c.right : c.left) = true;
+        if (!facesIt) {  // a step's tap to face it; an attack now would hold the turn back
+            (lever->m_nX > hero.m_nX ? c.right : c.left) = true;
+            c.attack = false;
+            c.why = "facing the switch";
+            return true;
+        }
         c.attack = frame % 8 < 2;
         c.why = "firing at the switch";
         return true;
     }
 
-    bool Jump(PilotChoice& c, int dir, const char* why) {
+    bool Jump(const CKZObject& hero, PilotChoice& c, int dir, const char* why) {
         (dir > 0 ? c.right : c.left) = true;
         (dir > 0 ? c.left : c.right) = false;
         if (last_.jump) {  // the key must come up before it jumps again
@@ -370,6 +402,7 @@ private:
         }
         c.jump = true;
         jumpHold_ = kJumpHold;
+        jumpFromY_ = hero.m_nY;
         c.why = why;
         return true;
     }
@@ -392,6 +425,8 @@ private:
     int unstick_ = 0;  // frames left of the way out of a stop
     int tries_ = 0;    // stops met in the part
     int jumpHold_ = 0;  // frames left of holding a jump over a gap
+    int jumpFromY_ = 0;  // where that jump began
+    int switchFrames_ = 0;  // frames spent at switches
     bool waits_ = false;  // this frame it waits for a platform or rides one
     PilotChoice last_;
 };

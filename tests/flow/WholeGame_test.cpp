@@ -49,9 +49,9 @@ using kztest::Step;
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
 //   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
-//   3, 9, 11, 13, 15:  every life is lost on the way, in the gaps before x 2080, 1117, 896, 384
-//                      and 1984.
-constexpr std::array kKnownMissing{3, 5, 9, 11, 13, 15};  // std::array<int, 0>{} once empty
+//   3:                 every life is lost to Dorvan;
+//   11, 13, 15:        every life is lost on the way, in the gaps before x 896, 384 and 1984.
+constexpr std::array kKnownMissing{3, 5, 11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
