@@ -50,7 +50,8 @@ using kztest::Step;
 // comes off the list as it can be played through.
 //   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
 //   3:                 every life is lost to Dorvan;
-//   11, 13, 15:        every life is lost on the way, in the gaps before x 896, 384 and 1984.
+//   11, 13, 15:        every life is lost on the way, in the gaps at x 1024, 512 and 2112, whose
+//                      platforms stand no higher than the gap's kill zones.
 constexpr std::array kKnownMissing{3, 5, 11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
