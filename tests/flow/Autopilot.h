@@ -65,6 +65,7 @@ public:
     static constexpr int kLookAhead = 260;  // a gap this near ahead is taken with care
     static constexpr int kJumpCheck = 3;    // a jump not begun after this many frames did not take
     static constexpr int kJumpAction = 11;
+    static constexpr int kSink = 16;        // a hero's feet this deep in a platform stand on it
     static constexpr int kSteer = 8;        // in the air it steers for a platform's middle to this much
     static constexpr int kLanding = 64;     // coming down this near its edge, it drifts no further
     static constexpr int kTakeOff = 24;     // the jump is pressed with the hero's front this near the edge (it
@@ -264,11 +265,25 @@ private:
         return best;
     }
 
+    // The hero stands on a platform: its feet on the platform's top, within a step's sinking.
+    static bool StandsOnPlatform(CKZStage& stage, const CKZObject& hero) {
+        const RECT& feet = hero.m_rcBody;
+        for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
+            const CKZObject* o = stage.GetListObject(MAP_GAME, i);
+            if (!IsPlatform(o->m_nTypeId)) continue;
+            const RECT& b = o->m_rcBody;
+            if (feet.right > b.left && feet.left < b.right && feet.bottom >= b.top - 2 && feet.bottom <= b.top + kSink)
+                return true;
+        }
+        return false;
+    }
+
     // The way over the gaps: a full jump from the bank's edge over a narrow gap, a wait on the
     // bank for a platform that crosses a wide one, a ride on it and a jump off at the far bank.
     // True when it chose the keys (c holds the way's direction on entry).
     bool Way(CKZStage& stage, const CKZObject& hero, int dir, PilotChoice& c) {
-        const bool grounded = hero.m_wJumpTimer == 0 && hero.m_wAirTime == 0;
+        // On a platform the hero is lifted back onto it step by step: it counts as on the ground.
+        const bool grounded = (hero.m_wJumpTimer == 0 && hero.m_wAirTime == 0) || StandsOnPlatform(stage, hero);
         if (jumpHold_ > 0) {  // a jump under way is held to its top
             --jumpHold_;
             c.attack = false;  // an attack would stop it
@@ -370,7 +385,9 @@ private:
         if (!lever) return false;
         // The distance changes while the switch will not turn: a lobbed shot, a straight one
         // and a blow each reach it from another.
-        const int spot = lever->m_nX - dir * kShotDistances[(switchFrames_++ / kSwitchTry) % std::size(kShotDistances)];
+        const int round = switchFrames_++ / kSwitchTry;
+        const int spot = lever->m_nX - dir * kShotDistances[round % std::size(kShotDistances)];
+        const bool fromJumps = round / std::size(kShotDistances) % 2 == 1;  // every other round, shots from jumps
         const int off = spot - hero.m_nX;
         c.jump = false;
         c.special = false;
@@ -389,6 +406,11 @@ private:
         }
         c.attack = frame % 8 < 2;
         c.why = "firing at the switch";
+        if (fromJumps) {
+            c.jump = frame % 32 < 12;
+            c.attack = frame % 32 >= 8 && frame % 32 < 10;
+            c.why = "firing at the switch from jumps";
+        }
         return true;
     }
 

@@ -49,15 +49,16 @@ using kztest::Step;
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
 //   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
-//   3:                 every life is lost to Dorvan;
 //   11, 13, 15:        every life is lost on the way, in the gaps at x 1024, 512 and 2112, whose
 //                      platforms stand no higher than the gap's kill zones.
-constexpr std::array kKnownMissing{3, 5, 11, 13, 15};  // std::array<int, 0>{} once empty
+constexpr std::array kKnownMissing{5, 11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
-//   8: cleared, but at the cost of six lives, which leaves a lone player none for the parts after.
-constexpr std::array kChainMissing{8};
+//   8: cleared, but at the cost of six lives, which leaves a lone player none for the parts after;
+//   9: the second hero's shots do not reach the switch before the door (x 2920), which stands half
+//      inside the door.
+constexpr std::array kChainMissing{8, 9};
 
 bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
 bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
