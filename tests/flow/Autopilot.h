@@ -368,26 +368,31 @@ private:
     // goes back to a shot's distance from the switch, faces it and fires until it is on.
     bool SwitchDuty(CKZStage& stage, const CKZObject& hero, int dir, int frame, PilotChoice& c) {
         const CKZObject* door = nullptr;
-        const CKZObject* lever = nullptr;
         for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
             const CKZObject* o = stage.GetListObject(MAP_GAME, i);
             const int ahead = (o->m_nX - hero.m_nX) * dir;
             if (o->m_nTypeId == kDoorType && !o->m_bState && ahead > 0 && ahead < kDoorNear) door = o;
         }
         if (!door) return false;
+        std::vector<const CKZObject*> levers;  // the switches near the door, nearest first
         for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
             const CKZObject* o = stage.GetListObject(MAP_GAME, i);
             if (o->m_nTypeId == kSwitchType && o->m_nDefaultAction != kSwitchOn &&
-                std::abs(o->m_nX - door->m_nX) < kSwitchNear &&
-                (!lever || std::abs(o->m_nX - door->m_nX) < std::abs(lever->m_nX - door->m_nX)))
-                lever = o;
+                std::abs(o->m_nX - door->m_nX) < kSwitchNear)
+                levers.push_back(o);
         }
-        if (!lever) return false;
+        if (levers.empty()) return false;
+        std::sort(levers.begin(), levers.end(), [&](const CKZObject* a, const CKZObject* b) {
+            return std::abs(a->m_nX - door->m_nX) < std::abs(b->m_nX - door->m_nX);
+        });
         // The distance changes while the switch will not turn: a lobbed shot, a straight one
-        // and a blow each reach it from another.
+        // and a blow each reach it from another; every other round the shots are fired from
+        // jumps; after both, the next switch (any switch that is on opens the door in its view).
         const int round = switchFrames_++ / kSwitchTry;
-        const int spot = lever->m_nX - dir * kShotDistances[round % std::size(kShotDistances)];
-        const bool fromJumps = round / std::size(kShotDistances) % 2 == 1;  // every other round, shots from jumps
+        constexpr int kDistances = static_cast<int>(std::size(kShotDistances));
+        const CKZObject* lever = levers[static_cast<std::size_t>(round / (2 * kDistances)) % levers.size()];
+        const int spot = lever->m_nX - dir * kShotDistances[round % kDistances];
+        const bool fromJumps = round / kDistances % 2 == 1;
         const int off = spot - hero.m_nX;
         c.jump = false;
         c.special = false;
