@@ -65,6 +65,7 @@ public:
     static constexpr int kLookAhead = 260;  // a gap this near ahead is taken with care
     static constexpr int kJumpCheck = 3;    // a jump not begun after this many frames did not take
     static constexpr int kJumpAction = 11;
+    static constexpr int kSpellRange = 300;  // an enemy this near is worth the part's spell
     static constexpr int kSink = 16;        // a hero's feet this deep in a platform stand on it
     static constexpr int kSteer = 8;        // in the air it steers for a platform's middle to this much
     static constexpr int kLanding = 64;     // coming down this near its edge, it drifts no further
@@ -173,6 +174,14 @@ public:
                 sinceCheck_ = 0;
             }
             if (!atGap) c.jump = frame % kRhythm < kJumpHold;
+            // The part's spell, once on the way, at the first enemy that comes near (the rest of
+            // the stock is kept for the key character's battle).
+            if (!atGap && castOnWay_ < 2 && (castOnWay_ > 0 || EnemyNear(stage, *hero))) {
+                c.special = true;
+                c.jump = false;
+                ++castOnWay_;
+                c.why = "casting the part's spell";
+            }
             return c;
         }
         if (key->m_nHP <= 0 && keyHp_ > 0) {
@@ -221,7 +230,7 @@ public:
         for (auto& [key, down] : held_)
             if (down) platform::test::InjectKey(key, false), down = false;
         checkpoint_ = 1 << 30;
-        sinceCheck_ = unstick_ = tries_ = sinceDamage_ = approach_ = keyHp_ = jumpHold_ = switchFrames_ = 0;
+        sinceCheck_ = unstick_ = tries_ = sinceDamage_ = approach_ = keyHp_ = jumpHold_ = switchFrames_ = castOnWay_ = 0;
         last_ = PilotChoice{};
     }
 
@@ -263,6 +272,16 @@ private:
             if (!best || (dir > 0 ? edge < nearEdge : edge > nearEdge)) best = o, nearEdge = edge;
         }
         return best;
+    }
+
+    static bool EnemyNear(CKZStage& stage, const CKZObject& hero) {
+        for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
+            const CKZObject* o = stage.GetListObject(MAP_GAME, i);
+            if (o->m_nCategory == CATEGORY_ENEMY && o->m_bInView && o->m_nHP > 0 &&
+                std::abs(o->m_nX - hero.m_nX) < kSpellRange)
+                return true;
+        }
+        return false;
     }
 
     // The hero stands on a platform: its feet on the platform's top, within a step's sinking.
@@ -454,6 +473,7 @@ private:
     int jumpHold_ = 0;  // frames left of holding a jump over a gap
     int jumpFromY_ = 0;  // where that jump began
     int switchFrames_ = 0;  // frames spent at switches
+    int castOnWay_ = 0;  // frames the spell key was held on the way (two: one press)
     bool waits_ = false;  // this frame it waits for a platform or rides one
     PilotChoice last_;
 };
