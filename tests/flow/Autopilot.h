@@ -193,6 +193,9 @@ public:
         if (std::abs(dx) < range - 60) (dx > 0 ? c.left : c.right) = true;  // too near: back off
         else if (!facesIt) (dx > 0 ? c.right : c.left) = true;
         c.jump = frame % (2 * kRhythm) < kJumpHold / 2;
+        // Its spell, now and then, also where the key character shows no battle bar (a body whose
+        // arms fight).
+        c.special = c.special || (!battle && frame % kSpecialEvery < 2);
         c.why = battle ? "fighting the key character" : "at the key character";
         return c;
     }
