@@ -21,9 +21,6 @@
 #include "tests/flow/GameScript.h"
 
 #include <SDL.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -153,68 +150,12 @@ std::ostream& operator<<(std::ostream& out, const PartReport& r) {
                << (r.recordingWritten ? "written" : "missing") << "; at the end: " << r.atEnd;
 }
 
-// The demo tree is written once for each build of the test program, into the build folder, and
-// every test of the program (each in its own process) takes it from there: the folders as links,
-// the files (which the game may write) as copies.
-class DemoTreeCache {
-public:
-    static bool Into(const std::string& folder, std::string& error) {
-        const fs::path root = fs::path(KZ_BINARY_DIR) / "tests" / "wholegame-tree";
-        std::error_code ec;
-        fs::create_directories(root, ec);
-        struct stat self {};
-        if (::stat("/proc/self/exe", &self) != 0) return Fail(error, "the test program cannot be found");
-        const fs::path tree = root / (std::to_string(self.st_mtim.tv_sec) + "." + std::to_string(self.st_mtim.tv_nsec) +
-                                      "." + std::to_string(self.st_size));
-        {
-            const int lock = ::open((root / "lock").c_str(), O_CREAT | O_RDWR, 0644);
-            if (lock < 0 || ::flock(lock, LOCK_EX) != 0) return Fail(error, "the tree's lock cannot be taken");
-            bool ok = true;
-            if (!fs::exists(tree / "written")) {
-                for (const auto& old : fs::directory_iterator(root, ec))
-                    if (old.is_directory()) fs::remove_all(old.path(), ec);
-                const fs::path fresh = root / ("new." + std::to_string(::getpid()));
-                fs::create_directories(fresh, ec);
-                ok = datawriter::WriteDemoTree(fresh.string(), &SpawnsOf, error);
-                if (ok) {
-                    std::ofstream(fresh / "written") << "demo tree\n";
-                    fs::rename(fresh, tree, ec);
-                    ok = !ec;
-                    if (!ok) error = "the written tree cannot be put in place: " + ec.message();
-                }
-            }
-            ::close(lock);
-            if (!ok) return false;
-        }
-        for (const auto& top : fs::directory_iterator(tree)) {
-            const fs::path name = top.path().filename();
-            if (name == "written") continue;
-            if (name == "Data") {
-                fs::create_directories(fs::path(folder) / name);
-                for (const auto& entry : fs::directory_iterator(top.path())) {
-                    const fs::path to = fs::path(folder) / name / entry.path().filename();
-                    if (entry.is_directory()) fs::create_directory_symlink(entry.path(), to, ec);
-                    else fs::copy_file(entry.path(), to, ec);
-                    if (ec) return Fail(error, "cannot take " + entry.path().string() + ": " + ec.message());
-                }
-            } else {
-                fs::copy(top.path(), fs::path(folder) / name, fs::copy_options::recursive, ec);
-                if (ec) return Fail(error, "cannot take " + top.path().string() + ": " + ec.message());
-            }
-        }
-        return true;
-    }
-
-private:
-    static bool Fail(std::string& error, const std::string& why) {
-        error = why;
-        return false;
-    }
-};
-
 class WholeGame : public kztest::ScriptedGame {
 protected:
-    bool WriteTree(std::string& error) override { return DemoTreeCache::Into(Folder(), error); }
+    WholeGame() {
+        stageParts = datawriter::DemoPartNumbers();
+        shareData = true;  // the game only reads below Data
+    }
     void TearDown() override {
         for (auto& pilot : pilots_) pilot.LetGo();
         ScriptedGame::TearDown();
