@@ -52,7 +52,8 @@ constexpr std::array kKnownMissing{5, 11, 13, 15};  // std::array<int, 0>{} once
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
-//   8: cleared, but at the cost of six lives, which leaves a lone player none for the parts after;
+//   8: cleared, but with six lives lost over 8700 frames, which takes the lone player's game
+//      (then three lives left at the end) past a test case's time;
 //   9: the second hero's shots do not reach the switch before the door (x 2920), which stands half
 //      inside the door.
 constexpr std::array kChainMissing{8, 9};
