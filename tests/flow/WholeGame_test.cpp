@@ -4,8 +4,9 @@
 // back to the main menu, once for one player and once for two. Every part is also played on
 // its own from a prepared game record, so that the parts run side by side.
 //
-// For each part played: it was cleared, its key character's battle began with the battle bar
-// up and ended with the bar run out, the game record (heroes, lives, money, magic, villagers)
+// For each part played: it was cleared, its key character's battle began with the dialogue and
+// the battle bar up and ended with the bar run out (the sea anemone, a passive body whose arms
+// fight, shows no bar), the game record (heroes, lives, money, magic, villagers)
 // went on unchanged to the next part, and the part's recording was written. The objects seen
 // stepped are gathered by type: the table of every type met and the part it was first met in
 // is printed, and a type class of the game never met fails the whole game.
@@ -45,15 +46,17 @@ using kztest::Step;
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
 //   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
-//   3, 9, 11, 13, 15:  every life is lost on the way, in the gaps before x 2080, 1117, 896, 384
-//                      and 1984;
-//   10:                the part clears without the battle bar ever coming up.
-constexpr std::array kKnownMissing{3, 5, 9, 10, 11, 13, 15};  // std::array<int, 0>{} once empty
+//   11, 13, 15:        every life is lost on the way, in the gaps at x 1024, 512 and 2112, whose
+//                      platforms stand no higher than the gap's kill zones.
+constexpr std::array kKnownMissing{5, 11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
-//   8: cleared, but at the cost of six lives, which leaves a lone player none for the parts after.
-constexpr std::array kChainMissing{8};
+//   8: cleared, but with six lives lost over 8700 frames, which takes the lone player's game
+//      (then three lives left at the end) past a test case's time;
+//   9: the second hero's shots do not reach the switch before the door (x 2920), which stands half
+//      inside the door.
+constexpr std::array kChainMissing{8, 9};
 
 bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
 bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
@@ -96,6 +99,8 @@ bool IsScene(int cycle) {
 // The frames a part may take to its clear and the countdown after it, with room to spare.
 constexpr int kFramesPerPart = 10000;
 
+constexpr int kSeaAnemone = 32;  // the key character of a boss part whose arms fight
+
 std::string RecordingOf(int part) { return "Stage" + std::to_string(part) + ".rec"; }
 
 // What the players carry from part to part.
@@ -129,6 +134,7 @@ std::ostream& operator<<(std::ostream& out, const Carried& c) {
 // What became of one part.
 struct PartReport {
     int frames = 0;
+    bool talkBegan = false;    // the dialogue before the battle came up
     bool battleBegan = false;  // the battle bar came up
     bool barRanOut = false;    // and was empty when the battle ended
     bool victory = false;      // the battle's end
@@ -139,7 +145,7 @@ struct PartReport {
 };
 
 std::ostream& operator<<(std::ostream& out, const PartReport& r) {
-    return out << r.frames << " frames, battle " << (r.battleBegan ? "began" : "never began") << ", bar "
+    return out << r.frames << " frames, dialogue " << (r.talkBegan ? "began" : "never began") << ", battle " << (r.battleBegan ? "began" : "never began") << ", bar "
                << (r.barRanOut ? "ran out" : "never ran out") << ", " << (r.victory ? "won" : "not won")
                << ", cleared at step " << r.cleared << ", " << r.deaths << " deaths, recording "
                << (r.recordingWritten ? "written" : "missing") << "; at the end: " << r.atEnd;
@@ -194,6 +200,7 @@ protected:
         }
         const CKZStageInterface* hud = stage->m_pInterface;
         if (hud && hud->m_bShowBossBar == 1 && hud->m_fBossMaxHP > 0.0f) r.battleBegan = true;
+        r.talkBegan |= stage->m_bTalkMode != 0;
         // The bar is empty when the battle ends.
         if (hud && r.battleBegan && stage->m_bVictory && !r.victory) r.barRanOut = !(hud->m_fBossHP > 0.0f);
         r.victory |= stage->m_bVictory != 0;
@@ -231,8 +238,12 @@ protected:
         line << r;
         std::printf("%s\n", line.str().c_str());
         EXPECT_GT(r.cleared, 0u) << r;
-        EXPECT_TRUE(r.battleBegan) << r;
-        EXPECT_TRUE(r.barRanOut) << r;
+        EXPECT_TRUE(r.talkBegan) << r;
+        // Every key character shows its battle bar but the sea anemone, a body that does not
+        // fight: its arms fight, and they show none.
+        const bool shown = StageBossTypes[part - 1] != kSeaAnemone;
+        EXPECT_EQ(r.battleBegan, shown) << r;
+        EXPECT_EQ(r.barRanOut, shown) << r;
         EXPECT_TRUE(r.victory) << r;
         EXPECT_TRUE(r.recordingWritten) << r;
         for (int p = 0; p < r.atEnd.players; ++p) EXPECT_GE(r.atEnd.lives[p], 0) << r;
