@@ -16,8 +16,10 @@
 //   items and boxes:       47, 87, 93, 95, 96, 97, 98, 152, 153, 154, 156, 158, 159
 //   scenery:               69, 70, 71, 116, 119, 120, 121, 122, 124, 127, 138, 148, 267
 //   traps:                 85, 92, 250, 261, 265, 268, 271
-//   hidden:                206 (the coast's turning walls)
+//   hidden:                205 (the underground river's deep water), 206 (the coast's turning walls)
 #include "tools/datawriter/stages/Plans.h"
+
+#include <algorithm>
 
 namespace datawriter::partkit {
 namespace {
@@ -49,13 +51,21 @@ enum : int {
     kWallArchL = 250, kQuiz = 256, kSwitch = 257, kJail = 259, kKickBall = 260, kBadCactus = 261, kDoor = 264,
     kFireTrapL = 265, kFireFlame = 267, kHolyStone1 = 268, kSignalLamp = 271, kBeltLLeft = 272,
     kBeltLCentre = 273, kBeltLRight = 274, kBeltRLeft = 275, kBeltRCentre = 276, kBeltRRight = 277,
+    kDeepZone = 205,
     kQuizBoard = 278, kHoleL = 301, kHoleR = 302, kHoleUp = 303,
 };
 
 // Heights of the things placed by their top-left corner (their sprites are drawn from there).
 constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeight = 40, kSpringHeight = 64;
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
-constexpr int kQuizHeight = 80, kBeltWidth = 64;
+constexpr int kQuizHeight = 80, kBeltWidth = 64, kCarpetTop = 4, kSmokeTop = 8;
+// The platforms over the pits and pools ride this far above the banks: a hero stepping on them
+// stays clear of the gap's kill zones, which begin at the banks' height.
+constexpr int kRideStep = 16;
+constexpr int kDeepWidth = 64;  // a kill zone's width
+// The heroes walk this far into a boss part before its hall: they stand on the ground before
+// the boss sees them and speaks.
+constexpr int kApproach = 10;
 constexpr int kVillagerFeet = 96;  // a villager's feet below its position
 // Items in a boss's hall are put just above its floor: while the boss speaks nothing falls.
 constexpr int kItemLift = 40;
@@ -107,6 +117,14 @@ public:
         for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
         Stand(kDoor, doorX, kDoorHeight);
     }
+    // Kill zones without the smoke of a hero's return across the pool that begins at `left`:
+    // a hero sinking in deep dark water comes back on the bank without a puff rising from it.
+    // Placed before the kit's own zones of the pool, they are met first.
+    void Deep(int left, int columns) {
+        const int right = left + columns * kTile, bank = Floor(left - kTile);
+        for (int x = left; x < right; x += kDeepWidth)
+            Put(kDeepZone, std::min(x + kDeepWidth / 2, right - kDeepWidth / 2), bank);
+    }
     PartPlan Done(int heroX = 128) {
         plan_.heroX = heroX;
         return std::move(plan_);
@@ -138,13 +156,15 @@ PartPlan PlanOfPart11() {
     const int sands = r.Lay(Ground::Run, 12);
     r.Foe(kMummy, sands + 180);
     r.Foe(kSandhell, sands + 260);
-    r.Put(kCactus, sands + 60);
-    r.Stand(kDuneL1, sands + 320, 48);
+    r.Put(kCactus, sands + 330);
+    // A dune that drifts the heroes back, well before the pit's edge: on the edge it would keep
+    // them off the stone.
+    r.Stand(kDuneL1, sands + 40, 48);
     r.Put(kSnapTrap, sands + 200, kDrop);
     r.Foe(kBug, sands + 300, r.Floor(sands) - 200);
     // A sand pit with a stone gliding across it.
     const int pit = r.Lay(Ground::Pit, 6);
-    r.Put(kMovingStone2, pit - 40, r.Floor(pit - 32), 0, 1);  // 2 pixels a step, legs of 200
+    r.Put(kMovingStone2, pit - 48, r.Floor(pit - 32) - kRideStep, 0, 6);  // 2 pixels a step, legs of 200
     // The prisoners of the tomb's guards: hit the switch twice, the jail opens, the door rises.
     const int yard = r.Lay(Ground::Run, 14);
     r.Rescue(yard + 64, yard + 180, yard + 400, {kMan, kWoman});
@@ -176,8 +196,8 @@ PartPlan PlanOfPart11() {
     r.Stand(kDuneR2, hall + 120, 64);
     // A wide pit crossed on crumbling stones: keep moving.
     const int gap = r.Lay(Ground::Pit, 7);
-    r.Put(kSmokeStone2, gap + 8, r.Floor(gap - 32) - 8);
-    r.Put(kSmokeStone2, gap + 120, r.Floor(gap - 32) - 8);
+    r.Put(kSmokeStone2, gap + 8, r.Floor(gap - 32) - kRideStep - kSmokeTop);
+    r.Put(kSmokeStone2, gap + 120, r.Floor(gap - 32) - kRideStep - kSmokeTop);
     const int down = r.Lay(Ground::SlopeDown, 4, 1);
     r.Stand(kDuneL2, down + 32, 64);
     // The tomb's gate and its watchman.
@@ -195,6 +215,7 @@ PartPlan PlanOfPart11() {
 // Part 12: the jackal god in the tomb's great hall.
 PartPlan PlanOfPart12() {
     Route r(12, Theme::Desert, 12);
+    r.Lay(Ground::Run, kApproach);
     const int hall = r.Lay(Ground::Run, 34);
     r.Put(kPillarL, hall + 96);
     r.Put(kPillarR, hall + 34 * kTile - 96);
@@ -233,7 +254,7 @@ PartPlan PlanOfPart13() {
     // A bay crossed on a flying carpet.
     const int bay = r.Lay(Ground::Water, 8);
     r.Put(kWaves, bay, r.Floor(bay - 32) + 8);
-    r.Put(kCarpet, bay - 96, r.Floor(bay - 32), 0, 6);  // 2 pixels a step, legs of 200
+    r.Put(kCarpet, bay - 64, r.Floor(bay - 32) - kRideStep - kCarpetTop, 0, 7);  // 2 pixels a step, legs of 300
     r.Foe(kPiranha, bay + 120, r.Floor(bay - 32) + 20);
     r.Foe(kBadfish, bay + 200, r.Floor(bay - 32) - 100);
     const int pier = r.Lay(Ground::Run, 12);
@@ -245,12 +266,12 @@ PartPlan PlanOfPart13() {
     // A conveyor jetty that runs the heroes east across the water.
     const int jetty = r.Lay(Ground::Water, 8);
     r.Put(kWaves, jetty, r.Floor(jetty - 32) + 8);
-    const int jettyY = r.Floor(jetty - 32);
+    const int jettyY = r.Floor(jetty - 32) - kRideStep;
     r.Put(kBeltRLeft, jetty, jettyY, 0, 1);
     r.Put(kBeltRCentre, jetty + kBeltWidth, jettyY, 0, 1);
     r.Put(kBeltRCentre, jetty + 2 * kBeltWidth, jettyY, 0, 1);
     r.Put(kBeltRRight, jetty + 3 * kBeltWidth, jettyY, 0, 1);
-    r.Foe(kPiranha2, jetty + 160, jettyY + 20);
+    r.Foe(kPiranha2, jetty + 160, jettyY + kRideStep + 20);
     // The fishing village: the switch drops the jail, the door lets the heroes on.
     const int village = r.Lay(Ground::Run, 16);
     r.Put(kHut, village + 120);
@@ -261,18 +282,18 @@ PartPlan PlanOfPart13() {
     r.Stand(kSpringL, village + 16 * kTile - 64, kSpringHeight, 1);
     // A jetty running against them, then a stepping stone over the last water.
     const int back = r.Lay(Ground::Water, 8);
-    const int backY = r.Floor(back - 32);
+    const int backY = r.Floor(back - 32) - kRideStep;
     r.Put(kBeltLLeft, back, backY);
     r.Put(kBeltLCentre, back + kBeltWidth, backY);
     r.Put(kBeltLCentre, back + 2 * kBeltWidth, backY);
     r.Put(kBeltLRight, back + 3 * kBeltWidth, backY);
-    r.Foe(kKranot, back + 200, backY + 10);
+    r.Foe(kKranot, back + 200, backY + kRideStep + 10);
     const int rocks = r.Lay(Ground::Run, 8);
     r.Put(kCoral, rocks + 80);
     r.Put(kHoleR, rocks + 180);
     r.Put(kCard, rocks + 120, kDrop);
     const int sound = r.Lay(Ground::Water, 7);
-    r.Put(kStepStone, sound - 96, r.Floor(sound - 32), 0, 0);  // moves east while stood on
+    r.Put(kStepStone, sound - 96, r.Floor(sound - 32) - kRideStep, 0, 0);  // moves east while stood on
     r.Put(kWaves, sound, r.Floor(sound - 32) + 8);
     r.Put(kUpdraft, sound + 120, r.Floor(sound - 32) - 150);
     // Up the cliff by the stairs to the sorcerer.
@@ -291,6 +312,7 @@ PartPlan PlanOfPart13() {
 // Part 14: the demon's castle yard, its bell and its treasure.
 PartPlan PlanOfPart14() {
     Route r(14, Theme::Castle, 14);
+    r.Lay(Ground::Run, kApproach);
     const int yard = r.Lay(Ground::Run, 36);
     r.Put(kCastle, yard + 560);
     r.Put(kWall00, yard + 80);
@@ -361,9 +383,10 @@ PartPlan PlanOfPart15() {
     r.Put(kItemBox, hall + 60, kDrop);
     // A worn carpet and two crumbling stones over the underground river.
     const int river = r.Lay(Ground::Water, 9);
-    r.Put(kWornCarpet, river + 8, r.Floor(river - 32) - 8);
-    r.Put(kSmokeStone5, river + 112, r.Floor(river - 32) - 8);
-    r.Put(kSmokeStone5, river + 200, r.Floor(river - 32) - 8);
+    r.Deep(river, 9);
+    r.Put(kWornCarpet, river + 8, r.Floor(river - 32) - kRideStep - kCarpetTop);
+    r.Put(kSmokeStone5, river + 112, r.Floor(river - 32) - kRideStep - kSmokeTop);
+    r.Put(kSmokeStone5, river + 200, r.Floor(river - 32) - kRideStep - kSmokeTop);
     const int gallery = r.Lay(Ground::Run, 12);
     r.Stand(kFireTrapL, gallery + 200, 48);
     r.Foe(kSwordsman, gallery + 300);
@@ -385,10 +408,11 @@ PartPlan PlanOfPart15() {
 // Part 16: the sun god in his temple.
 PartPlan PlanOfPart16() {
     Route r(16, Theme::Temple, 16);
+    const int way = r.Lay(Ground::Run, kApproach);
+    r.Put(kOrangePillar, way + 160);
     const int temple = r.Lay(Ground::Run, 36);
     r.Put(kOrangePillar, temple + 100);
     r.Put(kOrangePillar, temple + 36 * kTile - 100);
-    r.Put(kOrangePillar, temple + 560);
     r.Put(kPillar, temple + 300);
     r.Put(kStatue, temple + 200);
     r.Put(kStatue3, temple + 820);
