@@ -119,7 +119,7 @@ public:
     }
     // Kill zones without the smoke of a hero's return across the pool that begins at `left`:
     // a hero sinking in deep dark water comes back on the bank without a puff rising from it.
-    // Placed before the kit's own zones of the pool, they are met first.
+    // The kit's own zones of the pool lie under them as well.
     void Deep(int left, int columns) {
         const int right = left + columns * kTile, bank = Floor(left - kTile);
         for (int x = left; x < right; x += kDeepWidth)
