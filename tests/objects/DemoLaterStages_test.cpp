@@ -180,20 +180,23 @@ TEST_F(DemoLaterStages, AHeroLandingOnAGapsPlatformStandsOnIt) {
     EXPECT_GE(platforms, 10);
 }
 
-// A hero fallen into a pit or a pool comes back on its near bank, with the smoke of his return.
-TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGap) {
+// A hero fallen into a pit or a pool comes back on its near bank with the smoke of his return;
+// from the deep oasis pool he comes back without it.
+TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGapWithSmokeOrWithout) {
     struct Row {
         int part;
         int gap;  // which pit or pool of the part, from the west
+        bool smoke;
     };
     // The hero's feet below his position, standing at the start.
     Enter(11);
     Play(100);
     const int feet = stage->m_pHero1->m_rcBody.bottom - stage->m_pHero1->m_nY;
     const Row rows[] = {
-        {11, 0},  // the desert's sand pit
-        {13, 0},  // the bay
-        {15, 0},  // the cave's chasm
+        {11, 0, true},   // the desert's sand pit
+        {11, 1, false},  // the oasis
+        {13, 0, true},   // the bay
+        {15, 0, true},   // the cave's chasm
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("part " + std::to_string(row.part) + ", gap " + std::to_string(row.gap));
@@ -224,7 +227,7 @@ TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGap) {
         hero.m_nY = bank - 64 - feet;  // above the zones: he falls into them
         for (int i = 0; i < 30 && hero.m_nX > left; ++i) Play(1);
         EXPECT_LT(hero.m_nX, left);
-        EXPECT_GT(OfType(162).size(), smokes);
+        EXPECT_EQ(OfType(162).size() > smokes, row.smoke);
     }
 }
 

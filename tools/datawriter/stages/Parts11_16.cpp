@@ -16,7 +16,7 @@
 //   items and boxes:       47, 87, 93, 95, 96, 97, 98, 152, 153, 154, 156, 158, 159
 //   scenery:               69, 70, 71, 116, 119, 120, 121, 122, 124, 127, 138, 148, 267
 //   traps:                 85, 92, 250, 261, 265, 268, 271
-//   hidden:                205 (the underground river's deep water), 206 (the coast's turning walls)
+//   hidden:                205 (the deep oasis pool), 206 (the coast's turning walls)
 #include "tools/datawriter/stages/Plans.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ constexpr int kQuizHeight = 80, kBeltWidth = 64, kCarpetTop = 4, kSmokeTop = 8;
 // The platforms over the pits and pools ride this far above the banks: a hero stepping on them
 // stays clear of the gap's kill zones, which begin at the banks' height.
 constexpr int kRideStep = 16;
-constexpr int kDeepWidth = 64;  // a kill zone's width
+constexpr int kDeepWidth = 64, kDeepInset = 16, kDeepRise = 24;  // a kill zone's width; see Deep
 // The heroes walk this far into a boss part before its hall: they stand on the ground before
 // the boss sees them and speaks.
 constexpr int kApproach = 10;
@@ -117,13 +117,14 @@ public:
         for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
         Stand(kDoor, doorX, kDoorHeight);
     }
-    // Kill zones without the smoke of a hero's return across the pool that begins at `left`:
-    // a hero sinking in deep dark water comes back on the bank without a puff rising from it.
-    // The kit's own zones of the pool lie under them as well.
+    // Kill zones without the smoke of a hero's return over the pool without platforms that
+    // begins at `left`: a hero sinking in deep water comes back on the bank without a puff. They
+    // stand a little above the kit's own zones of the pool, so that a falling hero meets them
+    // first, and keep clear of its banks, so that a hero on the edge does not touch them.
     void Deep(int left, int columns) {
-        const int right = left + columns * kTile, bank = Floor(left - kTile);
-        for (int x = left; x < right; x += kDeepWidth)
-            Put(kDeepZone, std::min(x + kDeepWidth / 2, right - kDeepWidth / 2), bank);
+        const int right = left + columns * kTile - kDeepInset, top = Floor(left - kTile) - kDeepRise;
+        for (int x = left + kDeepInset; x < right; x += kDeepWidth)
+            Put(kDeepZone, std::min(x + kDeepWidth / 2, right - kDeepWidth / 2), top);
     }
     PartPlan Done(int heroX = 128) {
         plan_.heroX = heroX;
@@ -181,8 +182,9 @@ PartPlan PlanOfPart11() {
     r.Put(kBadCactus, ruins + 150, kDrop);
     r.Put(kStatue2, ruins + 380);
     r.Put(kCrate, ruins + 100, kDrop);
-    // An oasis pool, then a high ledge reached by a jump pad.
-    r.Lay(Ground::Water, 2);
+    // A deep oasis pool, then a high ledge reached by a jump pad.
+    const int oasis = r.Lay(Ground::Water, 3);
+    r.Deep(oasis, 3);
     const int foot = r.Lay(Ground::Run, 6);
     r.Stand(kJumpPad, foot + 64, kPadHeight);
     const int ledge = r.Lay(Ground::Ledge, 6, 3);
@@ -383,7 +385,6 @@ PartPlan PlanOfPart15() {
     r.Put(kItemBox, hall + 60, kDrop);
     // A worn carpet and two crumbling stones over the underground river.
     const int river = r.Lay(Ground::Water, 9);
-    r.Deep(river, 9);
     r.Put(kWornCarpet, river + 8, r.Floor(river - 32) - kRideStep - kCarpetTop);
     r.Put(kSmokeStone5, river + 112, r.Floor(river - 32) - kRideStep - kSmokeTop);
     r.Put(kSmokeStone5, river + 200, r.Floor(river - 32) - kRideStep - kSmokeTop);
