@@ -168,9 +168,9 @@ PartPlan PlanOfPart11() {
     r.Put(kMovingStone2, pit - 48, r.Floor(pit - 32) - kRideStep, 0, 6);  // 2 pixels a step, legs of 200
     // The prisoners of the tomb's guards: hit the switch twice, the jail opens, the door rises.
     const int yard = r.Lay(Ground::Run, 14);
-    r.Rescue(yard + 64, yard + 180, yard + 400, {kMan, kWoman});
-    r.Foe(kPossessedMan, yard + 320);
-    r.Put(kStatue2, yard + 20);
+    // The switch stands well clear of the pit: the heroes turn back west of it to hit it.
+    r.Rescue(yard + 140, yard + 230, yard + 400, {kMan, kWoman});
+    r.Foe(kPossessedMan, yard + 350);
     const int wall = r.Lay(Ground::Wall, 2, 2);
     r.Put(kHeart1, wall + 32, r.Floor(wall) - 80);
     // Pots and the great snake among ruins.
