@@ -231,6 +231,41 @@ TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGapWithSmokeOrWithout) {
     }
 }
 
+// The desert yard's switch is turned on by a hero who fires at it from the west: it stands
+// where a hero can reach it past the pit, and nothing before it stops his shots.
+TEST_F(DemoLaterStages, TheYardsSwitchIsTurnedOnByAHeroShootingFromTheWest) {
+    int switches = 0;
+    for (int part : {11}) {
+        for (const kit::Thing& t : kit::DemoPartPlan(part).things) {
+            if (t.type != 257) continue;
+            SCOPED_TRACE("part " + std::to_string(part) + ", the switch at " + std::to_string(t.x));
+            ++switches;
+            Enter(part);
+            CKZObject& hero = *stage->m_pHero1;
+            hero.m_nX = t.x - 130;  // past the gap before it, if any
+            hero.m_nY = 100;
+            hero.m_nInvincible = 100000;
+            Play(40);
+            CKZObject* lever = nullptr;
+            for (CKZObject* o : OfType(257))
+                if (!lever || std::abs(o->m_nX - t.x) < std::abs(lever->m_nX - t.x)) lever = o;
+            ASSERT_NE(lever, nullptr);
+            // Up to a shot's reach of it (a shot sinks to a switch's height as it flies), then shots.
+            for (int i = 0; i < 120 && lever->m_nX - hero.m_nX > 100; ++i) {
+                Hold(1, CMD_RIGHT);
+                Play(1);
+            }
+            for (int frame = 0; frame < 160 && lever->m_nDefaultAction != ACTION_DEATH; ++frame) {
+                Hold(1, frame % 8 < 3 ? CMD_ATTACK : 0);
+                Play(1);
+            }
+            Hold(1, 0);
+            EXPECT_EQ(lever->m_nDefaultAction, ACTION_DEATH) << "on; the hero stopped at " << hero.m_nX;
+        }
+    }
+    EXPECT_EQ(switches, 1);
+}
+
 TEST(DemoLaterStagePlans, EveryPlacedTypeHasItsSprite) {
     for (int part : kParts) {
         SCOPED_TRACE("part " + std::to_string(part));

@@ -275,13 +275,15 @@ PartPlan PlanOfPart13() {
     r.Put(kBeltRRight, jetty + 3 * kBeltWidth, jettyY, 0, 1);
     r.Foe(kPiranha2, jetty + 160, jettyY + kRideStep + 20);
     // The fishing village: the switch drops the jail, the door lets the heroes on.
-    const int village = r.Lay(Ground::Run, 16);
-    r.Put(kHut, village + 120);
-    r.Put(kVillageStone, village + 40);
-    r.Rescue(village + 200, village + 280, village + 460, {kWoman, kMan});
-    r.Foe(kPossessedAged, village + 400);
-    r.Put(kHoleUp, village + 600);
-    r.Stand(kSpringL, village + 16 * kTile - 64, kSpringHeight, 1);
+    // The switch stands a shot's flight past the turning wall at the jetty's end, the hut and
+    // the stone east of it: they would stop the shots fired at it.
+    const int village = r.Lay(Ground::Run, 22);
+    r.Rescue(village + 180, village + 260, village + 440, {kWoman, kMan});
+    r.Foe(kPossessedAged, village + 380);
+    r.Put(kVillageStone, village + 396);
+    r.Put(kHoleUp, village + 520);
+    r.Put(kHut, village + 580);
+    r.Stand(kSpringL, village + 22 * kTile - 64, kSpringHeight, 1);
     // A jetty running against them, then a stepping stone over the last water.
     const int back = r.Lay(Ground::Water, 8);
     const int backY = r.Floor(back - 32) - kRideStep;
