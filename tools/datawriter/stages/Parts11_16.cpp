@@ -67,6 +67,7 @@ constexpr int kDeepWidth = 64, kDeepInset = 16, kDeepRise = 24;  // a kill zone'
 // the boss sees them and speaks.
 constexpr int kApproach = 10;
 constexpr int kVillagerFeet = 96;  // a villager's feet below its position
+constexpr int kWalkerFeet = 96;    // a ground enemy's (and a mid-boss's) feet below its position
 // Items in a boss's hall are put just above its floor: while the boss speaks nothing falls.
 constexpr int kItemLift = 40;
 // A giant boss is drawn down from its position, its feet this far below it: placed with its feet
@@ -103,6 +104,8 @@ public:
     }
     // A ground walker or flyer that comes at the heroes from the east.
     void Foe(int type, int x, int y = kDrop) { Put(type, x, y, kFaceLeft); }
+    // A mid-boss standing on the surface under x, facing west.
+    void Guard(int type, int x) { Put(type, x, Floor(x) - kWalkerFeet, kFaceLeft); }
     // A thing drawn from its top-left corner, standing on the surface under x.
     void Stand(int type, int x, int height, std::int32_t param = 0) { Put(type, x, Floor(x) - height, 0, param); }
     // Coins in a row, hanging at a hero's height above the surface (they fall onto it).
@@ -209,8 +212,10 @@ PartPlan PlanOfPart11() {
     r.Put(kPillarL, gate + 360);
     r.Put(kEndDoor, gate + 440);
     r.Put(kPillarR, gate + 520);
-    r.Put(kSphinx, gate + 700);
-    r.Foe(kLubrecht, gate + 520);
+    r.Put(kSphinx, gate + 250);
+    // He waits on the sand east of the gate, standing from the first: he wakes as the heroes come
+    // near, and while he speaks nothing moves (dropped, he would hang in the air).
+    r.Guard(kLubrecht, gate + 660);
     return r.Done();
 }
 
@@ -309,7 +314,7 @@ PartPlan PlanOfPart13() {
     r.Coins(top + 230, 3);
     r.Put(kHeart1, top + 360, r.Floor(top) - 80);
     r.Put(kCoral2, top + 640);
-    r.Foe(kGaddoryn, top + 480);
+    r.Guard(kGaddoryn, top + 480);
     return r.Done();
 }
 
@@ -347,7 +352,7 @@ PartPlan PlanOfPart15() {
     const int street = r.Lay(Ground::Run, 22);
     r.Put(kHouse, street + 300);
     r.Put(kTower, street + 520);
-    r.Put(kPalm, street + 660);
+    r.Put(kPalm, street + 210);  // clear of the quiz board at the cave's mouth
     r.Put(kWomanStatue, street + 760);
     r.Put(kStoneHead, street + 120);
     r.Put(kTree, street + 40);
@@ -402,9 +407,9 @@ PartPlan PlanOfPart15() {
     const int lair = r.Lay(Ground::Run, 30);
     r.Put(kHeart1, lair + 120, r.Floor(lair) - 80);
     r.Put(kCard, lair + 180, kDrop);
-    r.Put(kStalagmite, lair + 500);
+    r.Put(kStalagmite, lair + 260);  // clear of the demon: dropped onto it he would stand on its tip
     r.Put(kMushroom, lair + 880);
-    r.Foe(kDembor2, lair + 600);
+    r.Guard(kDembor2, lair + 600);
     return r.Done();
 }
 
