@@ -11,6 +11,7 @@
 #include "tools/datawriter/DemoStage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,125 @@ TEST_F(DemoLaterStages, TheTravellingPlatformsTravel) {
         }
     }
     EXPECT_GE(platforms, 4);
+}
+
+// A hero landing on each platform over a pit or a pool stands on it, alive: the platforms ride
+// above the banks, clear of the gaps' kill zones.
+TEST_F(DemoLaterStages, AHeroLandingOnAGapsPlatformStandsOnIt) {
+    const std::set<int> bridging = {77, 99, 100, 112, 117, 129, 133, 272, 273, 274, 275, 276, 277};
+    int platforms = 0;
+    for (int part : kParts) {
+        for (const kit::Thing& t : kit::DemoPartPlan(part).things) {
+            if (!bridging.count(t.type)) continue;
+            SCOPED_TRACE("part " + std::to_string(part) + ", type " + std::to_string(t.type) + " at " + std::to_string(t.x));
+            ++platforms;
+            Enter(part);
+            CKZObject& hero = *stage->m_pHero1;
+            Play(100);
+            const int feet = hero.m_rcBody.bottom - hero.m_nY;  // the hero's feet below his position
+            hero.m_nX = t.x - 150;
+            hero.m_nY = 100;
+            hero.m_nInvincible = 100000;
+            Play(20);
+            CKZObject* platform = nullptr;  // the one of its type nearest its place
+            for (CKZObject* o : OfType(t.type))
+                if (!platform || std::abs(o->m_nX - t.x) < std::abs(platform->m_nX - t.x)) platform = o;
+            ASSERT_NE(platform, nullptr);
+            hero.m_nX = (platform->m_rcBody.left + platform->m_rcBody.right) / 2;
+            hero.m_nY = platform->m_rcBody.top - feet - 8;
+            Play(10);
+            EXPECT_NE(hero.m_nAction, ACTION_DEATH);
+            EXPECT_NE(hero.m_nAction, ACTION_DEATH + 1);
+            EXPECT_NEAR(hero.m_rcBody.bottom, platform->m_rcBody.top, 12);  // standing on it, a little sunk in
+        }
+    }
+    EXPECT_GE(platforms, 10);
+}
+
+// A hero fallen into a pit or a pool comes back on its near bank with the smoke of his return;
+// from the deep oasis pool he comes back without it.
+TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGapWithSmokeOrWithout) {
+    struct Row {
+        int part;
+        int gap;  // which pit or pool of the part, from the west
+        bool smoke;
+    };
+    // The hero's feet below his position, standing at the start.
+    Enter(11);
+    Play(100);
+    const int feet = stage->m_pHero1->m_rcBody.bottom - stage->m_pHero1->m_nY;
+    const Row rows[] = {
+        {11, 0, true},   // the desert's sand pit
+        {11, 1, false},  // the oasis
+        {13, 0, true},   // the bay
+        {15, 0, true},   // the cave's chasm
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("part " + std::to_string(row.part) + ", gap " + std::to_string(row.gap));
+        const kit::PartPlan plan = kit::DemoPartPlan(row.part);
+        int left = 0, right = 0, seen = 0;
+        for (int x = 0; const kit::Stretch& s : plan.ground) {
+            const int width = s.columns * kit::kTile;
+            if ((s.kind == kit::Ground::Pit || s.kind == kit::Ground::Water) && seen++ == row.gap) {
+                left = x;
+                right = x + width;
+            }
+            x += width;
+        }
+        ASSERT_LT(left, right);
+        const int bank = kit::SurfaceAt(plan, left - 1);
+        Enter(row.part);
+        CKZObject& hero = *stage->m_pHero1;
+        hero.m_nX = left - 200;  // the bank and its respawn mark in view, far from the quiz sign
+        hero.m_nY = 100;
+        hero.m_nInvincible = 100000;
+        Play(30);
+        const std::size_t smokes = OfType(162).size();
+        // The platforms over the gap lifted out of the way, the hero put in it, below the banks.
+        for (int type : {99, 100, 112, 117, 129, 130, 133})
+            for (CKZObject* o : OfType(type))
+                if (o->m_nX > left - 200 && o->m_nX < right) o->m_nY = -400;
+        hero.m_nX = (left + right) / 2;
+        hero.m_nY = bank - 64 - feet;  // above the zones: he falls into them
+        for (int i = 0; i < 30 && hero.m_nX > left; ++i) Play(1);
+        EXPECT_LT(hero.m_nX, left);
+        EXPECT_EQ(OfType(162).size() > smokes, row.smoke);
+    }
+}
+
+// The desert yard's switch is turned on by a hero who fires at it from the west: it stands
+// where a hero can reach it past the pit, and nothing before it stops his shots.
+TEST_F(DemoLaterStages, TheYardsSwitchIsTurnedOnByAHeroShootingFromTheWest) {
+    int switches = 0;
+    for (int part : {11}) {
+        for (const kit::Thing& t : kit::DemoPartPlan(part).things) {
+            if (t.type != 257) continue;
+            SCOPED_TRACE("part " + std::to_string(part) + ", the switch at " + std::to_string(t.x));
+            ++switches;
+            Enter(part);
+            CKZObject& hero = *stage->m_pHero1;
+            hero.m_nX = t.x - 130;  // past the gap before it, if any
+            hero.m_nY = 100;
+            hero.m_nInvincible = 100000;
+            Play(40);
+            CKZObject* lever = nullptr;
+            for (CKZObject* o : OfType(257))
+                if (!lever || std::abs(o->m_nX - t.x) < std::abs(lever->m_nX - t.x)) lever = o;
+            ASSERT_NE(lever, nullptr);
+            // Up to a shot's reach of it (a shot sinks to a switch's height as it flies), then shots.
+            for (int i = 0; i < 120 && lever->m_nX - hero.m_nX > 100; ++i) {
+                Hold(1, CMD_RIGHT);
+                Play(1);
+            }
+            for (int frame = 0; frame < 160 && lever->m_nDefaultAction != ACTION_DEATH; ++frame) {
+                Hold(1, frame % 8 < 3 ? CMD_ATTACK : 0);
+                Play(1);
+            }
+            Hold(1, 0);
+            EXPECT_EQ(lever->m_nDefaultAction, ACTION_DEATH) << "on; the hero stopped at " << hero.m_nX;
+        }
+    }
+    EXPECT_EQ(switches, 1);
 }
 
 TEST(DemoLaterStagePlans, EveryPlacedTypeHasItsSprite) {

@@ -60,7 +60,7 @@ enum : int {
 // Heights of the things that stand where they are placed, drawn from their position down.
 constexpr int kTurretHeight = 104, kLampHeight = 120, kHolyStoneHeight = 96, kWallFireHeight = 48;
 constexpr int kDuneHeight1 = 48, kDuneHeight2 = 64, kGateHeight = 192, kGate2Height = 160, kDownTrapHeight = 96;
-constexpr int kDoorHeight = 160, kJailHeight = 112, kTreeHeight = 128, kGlowStoneHeight = 56, kWavesHeight = 48;
+constexpr int kDoorHeight = 160, kJailHeight = 112, kTreeHeight = 128, kGlowStoneHeight = 56;
 constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4, kSwitchHeight = 48;
 // The platforms that cross the gaps ride this far above the banks: a hero steps up onto them and
 // never dips below the water's surface.
@@ -323,7 +323,6 @@ PartPlan PlanOfPart8() {
 PartPlan PlanOfPart9() {
     Layout l(9, Theme::Sea, 5);
     int x = l.Add(Ground::Run, 18);
-    l.Put(kWaves, x + 0, l.Surface() - kWavesHeight - 260);
     l.Coins(x + 240, l.Surface() - 80, 4);
     l.Patrol(kMarineman, x + 480, x + 360, x + 560, kLeft);
     // The first pool, with a piranha in it.
@@ -337,6 +336,7 @@ PartPlan PlanOfPart9() {
     x = l.Add(Ground::Run, 2);
     l.Put(kSeaStone, x, l.Surface() - kRideStep, 0, 7);
     x = l.Add(Ground::Water, 8);
+    l.Put(kWaves, x, l.Surface() + 8);  // the swell on the lagoon, not in the sky
     l.Put(kPiranha2, x + 128, l.Surface() + 40);
     x = l.Add(Ground::Run, 14);
     l.Patrol(kMarineman2, x + 240, x + 120, x + 360);
@@ -369,7 +369,6 @@ PartPlan PlanOfPart9() {
     l.Jail(x + 440, kWoman, x + 200);
     // The sea lord on his beach.
     x = l.Add(Ground::Run, 30);
-    l.Put(kWaves, x + 300, l.Surface() - kWavesHeight - 260);
     l.Coins(x + 100, l.Surface() - 80, 3);
     l.Put(kMordo, x + 640, kDrop);
     return l.Done();
@@ -384,7 +383,6 @@ PartPlan PlanOfPart10() {
     x = l.Add(Ground::Run, 46);
     const int ground = l.Surface();
     const int body = x + 560;
-    l.Put(kWaves, x + 40, ground - kWavesHeight - 280);
     l.Put(kAnemon, body, ground - 200);
     l.Put(kAnemonSide, body - 300, ground - 130, 0, 1, 0);
     l.Put(kAnemonSideRev, body + 300, ground - 130, 0, 0, 1);

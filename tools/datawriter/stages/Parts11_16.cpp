@@ -16,8 +16,10 @@
 //   items and boxes:       47, 87, 93, 95, 96, 97, 98, 152, 153, 154, 156, 158, 159
 //   scenery:               69, 70, 71, 116, 119, 120, 121, 122, 124, 127, 138, 148, 267
 //   traps:                 85, 92, 250, 261, 265, 268, 271
-//   hidden:                206 (the coast's turning walls)
+//   hidden:                205 (the deep oasis pool), 206 (the coast's turning walls)
 #include "tools/datawriter/stages/Plans.h"
+
+#include <algorithm>
 
 namespace datawriter::partkit {
 namespace {
@@ -49,14 +51,23 @@ enum : int {
     kWallArchL = 250, kQuiz = 256, kSwitch = 257, kJail = 259, kKickBall = 260, kBadCactus = 261, kDoor = 264,
     kFireTrapL = 265, kFireFlame = 267, kHolyStone1 = 268, kSignalLamp = 271, kBeltLLeft = 272,
     kBeltLCentre = 273, kBeltLRight = 274, kBeltRLeft = 275, kBeltRCentre = 276, kBeltRRight = 277,
+    kDeepZone = 205,
     kQuizBoard = 278, kHoleL = 301, kHoleR = 302, kHoleUp = 303,
 };
 
 // Heights of the things placed by their top-left corner (their sprites are drawn from there).
 constexpr int kDoorHeight = 160, kJailHeight = 112, kSwitchHeight = 48, kPadHeight = 40, kSpringHeight = 64;
 constexpr int kBallHeight = 40, kFlameHeight = 64, kFrontFlameHeight = 72, kFireFlameHeight = 96;
-constexpr int kQuizHeight = 80, kBeltWidth = 64;
+constexpr int kQuizHeight = 80, kBeltWidth = 64, kCarpetTop = 4, kSmokeTop = 8;
+// The platforms over the pits and pools ride this far above the banks: a hero stepping on them
+// stays clear of the gap's kill zones, which begin at the banks' height.
+constexpr int kRideStep = 16;
+constexpr int kDeepWidth = 64, kDeepInset = 16, kDeepRise = 24;  // a kill zone's width; see Deep
+// The heroes walk this far into a boss part before its hall: they stand on the ground before
+// the boss sees them and speaks.
+constexpr int kApproach = 10;
 constexpr int kVillagerFeet = 96;  // a villager's feet below its position
+constexpr int kWalkerFeet = 96;    // a ground enemy's (and a mid-boss's) feet below its position
 // Items in a boss's hall are put just above its floor: while the boss speaks nothing falls.
 constexpr int kItemLift = 40;
 // A giant boss is drawn down from its position, its feet this far below it: placed with its feet
@@ -93,6 +104,8 @@ public:
     }
     // A ground walker or flyer that comes at the heroes from the east.
     void Foe(int type, int x, int y = kDrop) { Put(type, x, y, kFaceLeft); }
+    // A mid-boss standing on the surface under x, facing west.
+    void Guard(int type, int x) { Put(type, x, Floor(x) - kWalkerFeet, kFaceLeft); }
     // A thing drawn from its top-left corner, standing on the surface under x.
     void Stand(int type, int x, int height, std::int32_t param = 0) { Put(type, x, Floor(x) - height, 0, param); }
     // Coins in a row, hanging at a hero's height above the surface (they fall onto it).
@@ -106,6 +119,15 @@ public:
         int i = 0;
         for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
         Stand(kDoor, doorX, kDoorHeight);
+    }
+    // Kill zones without the smoke of a hero's return over the pool without platforms that
+    // begins at `left`: a hero sinking in deep water comes back on the bank without a puff. They
+    // stand a little above the kit's own zones of the pool, so that a falling hero meets them
+    // first, and keep clear of its banks, so that a hero on the edge does not touch them.
+    void Deep(int left, int columns) {
+        const int right = left + columns * kTile - kDeepInset, top = Floor(left - kTile) - kDeepRise;
+        for (int x = left + kDeepInset; x < right; x += kDeepWidth)
+            Put(kDeepZone, std::min(x + kDeepWidth / 2, right - kDeepWidth / 2), top);
     }
     PartPlan Done(int heroX = 128) {
         plan_.heroX = heroX;
@@ -138,18 +160,20 @@ PartPlan PlanOfPart11() {
     const int sands = r.Lay(Ground::Run, 12);
     r.Foe(kMummy, sands + 180);
     r.Foe(kSandhell, sands + 260);
-    r.Put(kCactus, sands + 60);
-    r.Stand(kDuneL1, sands + 320, 48);
+    r.Put(kCactus, sands + 330);
+    // A dune that drifts the heroes back, well before the pit's edge: on the edge it would keep
+    // them off the stone.
+    r.Stand(kDuneL1, sands + 40, 48);
     r.Put(kSnapTrap, sands + 200, kDrop);
     r.Foe(kBug, sands + 300, r.Floor(sands) - 200);
     // A sand pit with a stone gliding across it.
     const int pit = r.Lay(Ground::Pit, 6);
-    r.Put(kMovingStone2, pit - 40, r.Floor(pit - 32), 0, 1);  // 2 pixels a step, legs of 200
+    r.Put(kMovingStone2, pit - 48, r.Floor(pit - 32) - kRideStep, 0, 6);  // 2 pixels a step, legs of 200
     // The prisoners of the tomb's guards: hit the switch twice, the jail opens, the door rises.
     const int yard = r.Lay(Ground::Run, 14);
-    r.Rescue(yard + 64, yard + 180, yard + 400, {kMan, kWoman});
-    r.Foe(kPossessedMan, yard + 320);
-    r.Put(kStatue2, yard + 20);
+    // The switch stands well clear of the pit: the heroes turn back west of it to hit it.
+    r.Rescue(yard + 140, yard + 230, yard + 400, {kMan, kWoman});
+    r.Foe(kPossessedMan, yard + 350);
     const int wall = r.Lay(Ground::Wall, 2, 2);
     r.Put(kHeart1, wall + 32, r.Floor(wall) - 80);
     // Pots and the great snake among ruins.
@@ -161,8 +185,9 @@ PartPlan PlanOfPart11() {
     r.Put(kBadCactus, ruins + 150, kDrop);
     r.Put(kStatue2, ruins + 380);
     r.Put(kCrate, ruins + 100, kDrop);
-    // An oasis pool, then a high ledge reached by a jump pad.
-    r.Lay(Ground::Water, 2);
+    // A deep oasis pool, then a high ledge reached by a jump pad.
+    const int oasis = r.Lay(Ground::Water, 3);
+    r.Deep(oasis, 3);
     const int foot = r.Lay(Ground::Run, 6);
     r.Stand(kJumpPad, foot + 64, kPadHeight);
     const int ledge = r.Lay(Ground::Ledge, 6, 3);
@@ -176,8 +201,8 @@ PartPlan PlanOfPart11() {
     r.Stand(kDuneR2, hall + 120, 64);
     // A wide pit crossed on crumbling stones: keep moving.
     const int gap = r.Lay(Ground::Pit, 7);
-    r.Put(kSmokeStone2, gap + 8, r.Floor(gap - 32) - 8);
-    r.Put(kSmokeStone2, gap + 120, r.Floor(gap - 32) - 8);
+    r.Put(kSmokeStone2, gap + 8, r.Floor(gap - 32) - kRideStep - kSmokeTop);
+    r.Put(kSmokeStone2, gap + 120, r.Floor(gap - 32) - kRideStep - kSmokeTop);
     const int down = r.Lay(Ground::SlopeDown, 4, 1);
     r.Stand(kDuneL2, down + 32, 64);
     // The tomb's gate and its watchman.
@@ -187,14 +212,17 @@ PartPlan PlanOfPart11() {
     r.Put(kPillarL, gate + 360);
     r.Put(kEndDoor, gate + 440);
     r.Put(kPillarR, gate + 520);
-    r.Put(kSphinx, gate + 700);
-    r.Foe(kLubrecht, gate + 520);
+    r.Put(kSphinx, gate + 250);
+    // He waits on the sand east of the gate, standing from the first: he wakes as the heroes come
+    // near, and while he speaks nothing moves (dropped, he would hang in the air).
+    r.Guard(kLubrecht, gate + 660);
     return r.Done();
 }
 
 // Part 12: the jackal god in the tomb's great hall.
 PartPlan PlanOfPart12() {
     Route r(12, Theme::Desert, 12);
+    r.Lay(Ground::Run, kApproach);
     const int hall = r.Lay(Ground::Run, 34);
     r.Put(kPillarL, hall + 96);
     r.Put(kPillarR, hall + 34 * kTile - 96);
@@ -233,7 +261,7 @@ PartPlan PlanOfPart13() {
     // A bay crossed on a flying carpet.
     const int bay = r.Lay(Ground::Water, 8);
     r.Put(kWaves, bay, r.Floor(bay - 32) + 8);
-    r.Put(kCarpet, bay - 96, r.Floor(bay - 32), 0, 6);  // 2 pixels a step, legs of 200
+    r.Put(kCarpet, bay - 64, r.Floor(bay - 32) - kRideStep - kCarpetTop, 0, 7);  // 2 pixels a step, legs of 300
     r.Foe(kPiranha, bay + 120, r.Floor(bay - 32) + 20);
     r.Foe(kBadfish, bay + 200, r.Floor(bay - 32) - 100);
     const int pier = r.Lay(Ground::Run, 12);
@@ -245,34 +273,36 @@ PartPlan PlanOfPart13() {
     // A conveyor jetty that runs the heroes east across the water.
     const int jetty = r.Lay(Ground::Water, 8);
     r.Put(kWaves, jetty, r.Floor(jetty - 32) + 8);
-    const int jettyY = r.Floor(jetty - 32);
+    const int jettyY = r.Floor(jetty - 32) - kRideStep;
     r.Put(kBeltRLeft, jetty, jettyY, 0, 1);
     r.Put(kBeltRCentre, jetty + kBeltWidth, jettyY, 0, 1);
     r.Put(kBeltRCentre, jetty + 2 * kBeltWidth, jettyY, 0, 1);
     r.Put(kBeltRRight, jetty + 3 * kBeltWidth, jettyY, 0, 1);
-    r.Foe(kPiranha2, jetty + 160, jettyY + 20);
+    r.Foe(kPiranha2, jetty + 160, jettyY + kRideStep + 20);
     // The fishing village: the switch drops the jail, the door lets the heroes on.
-    const int village = r.Lay(Ground::Run, 16);
-    r.Put(kHut, village + 120);
-    r.Put(kVillageStone, village + 40);
-    r.Rescue(village + 200, village + 280, village + 460, {kWoman, kMan});
-    r.Foe(kPossessedAged, village + 400);
-    r.Put(kHoleUp, village + 600);
-    r.Stand(kSpringL, village + 16 * kTile - 64, kSpringHeight, 1);
+    // The switch stands a shot's flight past the turning wall at the jetty's end, the hut and
+    // the stone east of it: they would stop the shots fired at it.
+    const int village = r.Lay(Ground::Run, 22);
+    r.Rescue(village + 180, village + 260, village + 440, {kWoman, kMan});
+    r.Foe(kPossessedAged, village + 380);
+    r.Put(kVillageStone, village + 396);
+    r.Put(kHoleUp, village + 520);
+    r.Put(kHut, village + 580);
+    r.Stand(kSpringL, village + 22 * kTile - 64, kSpringHeight, 1);
     // A jetty running against them, then a stepping stone over the last water.
     const int back = r.Lay(Ground::Water, 8);
-    const int backY = r.Floor(back - 32);
+    const int backY = r.Floor(back - 32) - kRideStep;
     r.Put(kBeltLLeft, back, backY);
     r.Put(kBeltLCentre, back + kBeltWidth, backY);
     r.Put(kBeltLCentre, back + 2 * kBeltWidth, backY);
     r.Put(kBeltLRight, back + 3 * kBeltWidth, backY);
-    r.Foe(kKranot, back + 200, backY + 10);
+    r.Foe(kKranot, back + 200, backY + kRideStep + 10);
     const int rocks = r.Lay(Ground::Run, 8);
     r.Put(kCoral, rocks + 80);
     r.Put(kHoleR, rocks + 180);
     r.Put(kCard, rocks + 120, kDrop);
     const int sound = r.Lay(Ground::Water, 7);
-    r.Put(kStepStone, sound - 96, r.Floor(sound - 32), 0, 0);  // moves east while stood on
+    r.Put(kStepStone, sound - 96, r.Floor(sound - 32) - kRideStep, 0, 0);  // moves east while stood on
     r.Put(kWaves, sound, r.Floor(sound - 32) + 8);
     r.Put(kUpdraft, sound + 120, r.Floor(sound - 32) - 150);
     // Up the cliff by the stairs to the sorcerer.
@@ -284,13 +314,14 @@ PartPlan PlanOfPart13() {
     r.Coins(top + 230, 3);
     r.Put(kHeart1, top + 360, r.Floor(top) - 80);
     r.Put(kCoral2, top + 640);
-    r.Foe(kGaddoryn, top + 480);
+    r.Guard(kGaddoryn, top + 480);
     return r.Done();
 }
 
 // Part 14: the demon's castle yard, its bell and its treasure.
 PartPlan PlanOfPart14() {
     Route r(14, Theme::Castle, 14);
+    r.Lay(Ground::Run, kApproach);
     const int yard = r.Lay(Ground::Run, 36);
     r.Put(kCastle, yard + 560);
     r.Put(kWall00, yard + 80);
@@ -321,7 +352,7 @@ PartPlan PlanOfPart15() {
     const int street = r.Lay(Ground::Run, 22);
     r.Put(kHouse, street + 300);
     r.Put(kTower, street + 520);
-    r.Put(kPalm, street + 660);
+    r.Put(kPalm, street + 210);  // clear of the quiz board at the cave's mouth
     r.Put(kWomanStatue, street + 760);
     r.Put(kStoneHead, street + 120);
     r.Put(kTree, street + 40);
@@ -361,9 +392,9 @@ PartPlan PlanOfPart15() {
     r.Put(kItemBox, hall + 60, kDrop);
     // A worn carpet and two crumbling stones over the underground river.
     const int river = r.Lay(Ground::Water, 9);
-    r.Put(kWornCarpet, river + 8, r.Floor(river - 32) - 8);
-    r.Put(kSmokeStone5, river + 112, r.Floor(river - 32) - 8);
-    r.Put(kSmokeStone5, river + 200, r.Floor(river - 32) - 8);
+    r.Put(kWornCarpet, river + 8, r.Floor(river - 32) - kRideStep - kCarpetTop);
+    r.Put(kSmokeStone5, river + 112, r.Floor(river - 32) - kRideStep - kSmokeTop);
+    r.Put(kSmokeStone5, river + 200, r.Floor(river - 32) - kRideStep - kSmokeTop);
     const int gallery = r.Lay(Ground::Run, 12);
     r.Stand(kFireTrapL, gallery + 200, 48);
     r.Foe(kSwordsman, gallery + 300);
@@ -376,19 +407,20 @@ PartPlan PlanOfPart15() {
     const int lair = r.Lay(Ground::Run, 30);
     r.Put(kHeart1, lair + 120, r.Floor(lair) - 80);
     r.Put(kCard, lair + 180, kDrop);
-    r.Put(kStalagmite, lair + 500);
+    r.Put(kStalagmite, lair + 260);  // clear of the demon: dropped onto it he would stand on its tip
     r.Put(kMushroom, lair + 880);
-    r.Foe(kDembor2, lair + 600);
+    r.Guard(kDembor2, lair + 600);
     return r.Done();
 }
 
 // Part 16: the sun god in his temple.
 PartPlan PlanOfPart16() {
     Route r(16, Theme::Temple, 16);
+    const int way = r.Lay(Ground::Run, kApproach);
+    r.Put(kOrangePillar, way + 160);
     const int temple = r.Lay(Ground::Run, 36);
     r.Put(kOrangePillar, temple + 100);
     r.Put(kOrangePillar, temple + 36 * kTile - 100);
-    r.Put(kOrangePillar, temple + 560);
     r.Put(kPillar, temple + 300);
     r.Put(kStatue, temple + 200);
     r.Put(kStatue3, temple + 820);
