@@ -233,6 +233,37 @@ TEST(DemoPartKit, HeroesThingsTypesAndSprites) {
     EXPECT_FALSE(part.map.layerPictures.empty());
 }
 
+// What is dropped falls from high up once it comes into view; but what the player sees when the
+// part begins starts a short way over the ground under it, as the forest's things do, and does not
+// fall from the top of the screen.
+TEST(DemoPartKit, WhatIsInViewAtTheStartFallsOnlyAShortWay) {
+    struct Case {
+        const char* where;
+        int heroX, x, y;  // the heroes' start, the dropped thing's x, where it is placed
+    };
+    const Case cases[] = {
+        {"on the path by the heroes", 160, 250, kPath - 116},
+        {"on the rise at the screen's edge", 160, 600, kPath - 2 * kT - 116},
+        {"past the first screen", 160, 700, kT},
+        {"behind heroes who start further on", 1200, 400, kT},
+        {"by heroes who start further on", 1200, 1100, kPath - 2 * kT - 116},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        pk::PartPlan plan = EveryStretch();
+        plan.heroX = c.heroX;
+        plan.things = {{4, c.x, pk::kDrop, 0, {}}};
+        const datawriter::StagePart part = Built(plan);
+        int found = 0;
+        for (const datawriter::Placement& p : Placed(part))
+            if (p.type == 4) {
+                ++found;
+                EXPECT_EQ(p.y, c.y);
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 // The plans of the parts built so far: each holds its key character, declares what can be
 // spawned and has a sprite for every type it meets.
 TEST(DemoPartKit, EveryPlanBuildsWithItsKeyCharacter) {

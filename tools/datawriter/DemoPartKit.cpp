@@ -485,6 +485,11 @@ int SurfaceAt(const PartPlan& plan, int x) {
 
 int PartWidth(const PartPlan& plan) { return static_cast<int>(Columns(plan).size()) * kTile; }
 
+bool InFirstView(const PartPlan& plan, int x) {
+    const int left = std::max(0, plan.heroX - kScreenWidth / 2);
+    return x >= left && x < left + kScreenWidth;
+}
+
 bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, std::string& error) {
     if (plan.number < 1 || plan.number > 16) {
         error = "a stage part's number is 1 to 16";
@@ -503,7 +508,9 @@ bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, 
     for (const Thing& t : plan.things) {
         int y = t.y;
         if (y == kOnGround) y = SurfaceAt(plan, t.x);
-        if (y == kDrop) y = kTile;
+        // What is in view when the part begins falls a little way with the heroes, as in the
+        // forest; what lies further on falls from high up once it comes into view.
+        if (y == kDrop) y = InFirstView(plan, t.x) ? SurfaceAt(plan, t.x) - kShortDrop : kTile;
         Placement p = At(t.type, t.x, y, t.option);
         p.param = Byte(t.params[0]);
         p.param2 = Byte(t.params[1]);
