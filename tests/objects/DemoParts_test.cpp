@@ -264,6 +264,74 @@ TEST(DemoPartKit, WhatIsInViewAtTheStartFallsOnlyAShortWay) {
     }
 }
 
+// The stretch of a plan's ground under world x, with the x its stretch begins at.
+struct StretchAt {
+    pk::Stretch stretch;
+    int left;
+};
+StretchAt StretchUnder(const pk::PartPlan& plan, int x) {
+    int left = 0;
+    for (const pk::Stretch& s : plan.ground) {
+        if (x < left + s.columns * kT) return {s, left};
+        left += s.columns * kT;
+    }
+    return {{}, left};
+}
+
+// What cannot float stands on what holds it: a fire on the floor, a worm in the face of a rock, a
+// turret hung under a slab of the roof, a jump pad on the path rather than on a crusher's top.
+TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
+    enum class Held { OnTheFloor, InARocksFace, UnderASlab, DroppedOnThePath };
+    struct Case {
+        int part, type;
+        Held held;
+        int height;  // of its picture, drawn from its position down (on the floor)
+    };
+    const Case cases[] = {
+        {8, 69, Held::OnTheFloor, 64},       {8, 70, Held::OnTheFloor, 64}, {8, 71, Held::OnTheFloor, 72},
+        {7, 102, Held::InARocksFace, 0},     {7, 252, Held::UnderASlab, 0}, {5, 94, Held::DroppedOnThePath, 0},
+    };
+    constexpr int kCrushers[] = {90, 262, 263};
+    constexpr int kCrusherWidth = 128;  // the widest crusher's picture, from its position east
+    for (const Case& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.part) + " type " + std::to_string(c.type));
+        const pk::PartPlan plan = pk::DemoPartPlan(c.part);
+        int found = 0;
+        for (const pk::Thing& t : plan.things) {
+            if (t.type != c.type) continue;
+            ++found;
+            switch (c.held) {
+                case Held::OnTheFloor: EXPECT_EQ(t.y + c.height, pk::SurfaceAt(plan, t.x)); break;
+                case Held::InARocksFace: {
+                    // A rock stands just east of it, and it is within the rock's height.
+                    const StretchAt rock = StretchUnder(plan, t.x + 2 * kT);
+                    ASSERT_EQ(rock.stretch.kind, Ground::Wall);
+                    EXPECT_GE(t.y, pk::SurfaceAt(plan, rock.left));
+                    EXPECT_LT(t.y, pk::SurfaceAt(plan, rock.left - 1));
+                    break;
+                }
+                case Held::UnderASlab: {
+                    const StretchAt slab = StretchUnder(plan, t.x);
+                    ASSERT_EQ(slab.stretch.kind, Ground::Ledge);
+                    const int slabTop = pk::SurfaceAt(plan, t.x) - slab.stretch.height * kT;
+                    EXPECT_GT(t.y, slabTop);
+                    EXPECT_LE(t.y, slabTop + kT / 2);
+                    break;
+                }
+                case Held::DroppedOnThePath:
+                    EXPECT_EQ(t.y, pk::kDrop);
+                    EXPECT_NE(StretchUnder(plan, t.x).stretch.kind, Ground::Ledge);
+                    for (const pk::Thing& crusher : plan.things) {
+                        if (std::find(std::begin(kCrushers), std::end(kCrushers), crusher.type) == std::end(kCrushers)) continue;
+                        EXPECT_FALSE(t.x + kT > crusher.x && t.x < crusher.x + kCrusherWidth) << "on a crusher at " << crusher.x;
+                    }
+                    break;
+            }
+        }
+        EXPECT_GT(found, 0);
+    }
+}
+
 // The plans of the parts built so far: each holds its key character, declares what can be
 // spawned and has a sprite for every type it meets.
 TEST(DemoPartKit, EveryPlanBuildsWithItsKeyCharacter) {
