@@ -332,6 +332,19 @@ TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
     }
 }
 
+// The cave's far wall is dark rock with a few glints of crystal, not a sky full of stars.
+TEST(DemoPartKit, TheCavesFarWallGlintsOnlyHereAndThere) {
+    const datawriter::StagePart part = Built(EveryStretch());  // a cave
+    ASSERT_FALSE(part.map.layerPictures.empty());
+    const datawriter::Picture& wall = part.map.layerPictures.front();
+    constexpr std::uint32_t kGlint = 0x80A0C0;
+    long glints = 0;
+    for (std::uint32_t pixel : wall.pixels) glints += (pixel & 0xFFFFFF) == kGlint;
+    const long pixels = static_cast<long>(wall.pixels.size());
+    EXPECT_GT(glints, 0);
+    EXPECT_LT(glints * 1000, pixels) << "more than one pixel in a thousand glints";
+}
+
 // The plans of the parts built so far: each holds its key character, declares what can be
 // spawned and has a sprite for every type it meets.
 TEST(DemoPartKit, EveryPlanBuildsWithItsKeyCharacter) {

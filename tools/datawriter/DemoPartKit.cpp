@@ -281,8 +281,9 @@ int Wave(int x, double periods, double phase) {
 Picture ThemeSky(Theme theme, const Look& k) {
     return MakePicture(kPanoramaWidth, 480, [&](int x, int y) -> std::uint32_t {
         if (theme == Theme::Cave) {
-            // Far rock walls lit from nowhere, with a few glints of crystal.
-            if (Grain(x / 2, y / 2, 13) < 2) return 0x80A0C0;
+            // Far rock walls lit from nowhere, with a few glints of crystal in scattered veins
+            // (a glint everywhere would read as a starry night).
+            if (Grain(x / 2, y / 2, 13) < 2 && Grain(x / 48, y / 48, 29) < 20) return 0x80A0C0;
             return MixColour(k.skyTop, k.skyBottom, std::abs(y - 240), 240);
         }
         const int sx = x - 700, sy = y - 110;
