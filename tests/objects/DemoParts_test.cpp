@@ -345,6 +345,38 @@ TEST(DemoPartKit, TheCavesFarWallGlintsOnlyHereAndThere) {
     EXPECT_LT(glints * 1000, pixels) << "more than one pixel in a thousand glints";
 }
 
+// A platform that carries the heroes over a chasm starts at its near bank and reaches its far
+// bank: the heroes step on from one bank and off onto the other. A horizontal travel pattern p
+// (below 20) goes (p % 5 + 1) * 100 pixels each way.
+TEST(DemoPartKit, EveryTravellingPlatformReachesFromBankToBank) {
+    struct Case {
+        int part, type, width;  // the platform and the width of its body
+    };
+    const Case cases[] = {{3, 117, 96}, {5, 99, 128}, {7, 129, 96}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.part));
+        const pk::PartPlan plan = pk::DemoPartPlan(c.part);
+        const auto ride = std::find_if(plan.things.begin(), plan.things.end(), [&](const pk::Thing& t) { return t.type == c.type; });
+        ASSERT_NE(ride, plan.things.end());
+        const int pattern = ride->params[0];
+        ASSERT_LT(pattern, 20);  // across
+        const int length = (pattern % 5 + 1) * 100;
+        // The gap it crosses: the first beginning east of its west end.
+        int left = 0, gapLeft = -1, gapRight = -1;
+        for (const pk::Stretch& s : plan.ground) {
+            const bool gap = s.kind == Ground::Pit || s.kind == Ground::Water;
+            if (gap && left > ride->x && gapLeft < 0) {
+                gapLeft = left;
+                gapRight = left + s.columns * kT;
+            }
+            left += s.columns * kT;
+        }
+        ASSERT_GE(gapLeft, 0);
+        EXPECT_LT(ride->x, gapLeft) << "stepped on from the near bank";
+        EXPECT_GE(ride->x + c.width + length, gapRight) << "stepped off onto the far bank";
+    }
+}
+
 // The plans of the parts built so far: each holds its key character, declares what can be
 // spawned and has a sprite for every type it meets.
 TEST(DemoPartKit, EveryPlanBuildsWithItsKeyCharacter) {
