@@ -281,7 +281,7 @@ StretchAt StretchUnder(const pk::PartPlan& plan, int x) {
 // What cannot float stands on what holds it: a fire on the floor, a worm in the face of a rock, a
 // turret hung under a slab of the roof, a jump pad on the path rather than on a crusher's top.
 TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
-    enum class Held { OnTheFloor, InARocksFace, UnderASlab, DroppedOnThePath };
+    enum class Held { OnTheFloor, InARocksFace, UnderASlab, DroppedOnThePath, AtAHerosHeight };
     struct Case {
         int part, type;
         Held held;
@@ -290,6 +290,7 @@ TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
     const Case cases[] = {
         {8, 69, Held::OnTheFloor, 64},       {8, 70, Held::OnTheFloor, 64}, {8, 71, Held::OnTheFloor, 72},
         {7, 102, Held::InARocksFace, 0},     {7, 252, Held::UnderASlab, 0}, {5, 94, Held::DroppedOnThePath, 0},
+        {4, 156, Held::AtAHerosHeight, 90},  // over the rise, clear of the dune before it
     };
     constexpr int kCrushers[] = {90, 262, 263};
     constexpr int kCrusherWidth = 128;  // the widest crusher's picture, from its position east
@@ -301,7 +302,8 @@ TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
             if (t.type != c.type) continue;
             ++found;
             switch (c.held) {
-                case Held::OnTheFloor: EXPECT_EQ(t.y + c.height, pk::SurfaceAt(plan, t.x)); break;
+                case Held::OnTheFloor:
+                case Held::AtAHerosHeight: EXPECT_EQ(t.y + c.height, pk::SurfaceAt(plan, t.x)); break;
                 case Held::InARocksFace: {
                     // A rock stands just east of it, and it is within the rock's height.
                     const StretchAt rock = StretchUnder(plan, t.x + 2 * kT);

@@ -21,6 +21,7 @@ enum : int {
     kMovingStone = 117, kSwitch = 257, kJail = 259, kDoor = 264, kTurn = 204,
 };
 constexpr std::uint8_t kFacingLeft = 9;
+constexpr int kHeartHeight = 90;  // a heart hangs at a hero's height over the ground
 
 Thing Put(int type, int x, int y = kDrop, std::uint8_t option = 0) { return Thing{type, x, y, option, {}}; }
 Thing Param(int type, int x, int y, int param) {
@@ -147,7 +148,7 @@ PartPlan PlanOfPart4() {
     const int floor = Px(32);
     plan.things = {
         Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 520),
-        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80),
+        Put(kHeart2, 640, SurfaceAt(plan, 640) - kHeartHeight), Put(kBone, floor - 80),
         Put(kCloud0, floor + 200, 40),
     };
     // Tekmor, the stone golem, at the floor's east side.
