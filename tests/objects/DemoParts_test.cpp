@@ -379,6 +379,26 @@ TEST(DemoPartKit, EveryTravellingPlatformReachesFromBankToBank) {
     }
 }
 
+// Down a pit the player sees the back panorama under its base line: it darkens toward the bottom
+// of the screen, so that a pit reads as deep, not as a patch of flat colour.
+TEST(DemoPartKit, APitDarkensTowardItsBottom) {
+    constexpr int kPitTop = 13 * kT + 8, kScreenBottom = 479;
+    const auto brightness = [](std::uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
+    for (pk::Theme theme : {pk::Theme::Desert, pk::Theme::Cave}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        pk::PartPlan plan = EveryStretch();
+        plan.theme = theme;
+        const datawriter::StagePart part = Built(plan);
+        ASSERT_TRUE(part.map.maps[datawriter::kMapBack]);
+        const datawriter::Picture& back = part.map.maps[datawriter::kMapBack]->sheet;
+        ASSERT_GT(back.height, kScreenBottom);
+        for (int x = 0; x < back.width; x += 97) {
+            const unsigned top = brightness(back.At(x, kPitTop)), bottom = brightness(back.At(x, kScreenBottom));
+            EXPECT_LT(bottom * 3, top * 2) << "at x " << x;  // a third darker at least
+        }
+    }
+}
+
 // The plans of the parts built so far: each holds its key character, declares what can be
 // spawned and has a sprite for every type it meets.
 TEST(DemoPartKit, EveryPlanBuildsWithItsKeyCharacter) {

@@ -352,6 +352,8 @@ Picture ThemeFar(Theme theme, const Look& k) {
     return c.picture();
 }
 
+constexpr int kPitShade = 90;  // down a pit, the dark deepens to black over this many rows
+
 // The back map's panorama: nearer shapes, darker.
 Picture ThemeNear(Theme theme, const Look& k) {
     Canvas c(kPanoramaWidth, 480, kKey);
@@ -407,7 +409,8 @@ Picture ThemeNear(Theme theme, const Look& k) {
             }
         }
     }
-    c.Fill(0, base, kPanoramaWidth, 480, dark);
+    // Under the base line, seen down a pit or through a pool: darker the deeper.
+    for (int y = base; y < 480; ++y) c.Fill(0, y, kPanoramaWidth, y + 1, MixColour(dark, 0x000000, y - base, kPitShade));
     return c.picture();
 }
 
