@@ -6,9 +6,10 @@
 #pragma once
 
 #include "objects/TypeTable.h"
+#include "tests/flow/DemoTreeCopy.h"
+#include "tests/flow/ForestRhythm.h"
 #include "tests/support/Headless.h"
 #include "tests/support/VirtualX.h"
-#include "tools/datawriter/DemoTree.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -16,8 +17,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +36,16 @@ protected:
     // `kept`: the folder of the build the kept looks go to.
     explicit GameOnX(std::string kept) : keptFolder_(std::move(kept)) {}
 
+    // The stage parts the tree gets.
+    std::set<int> stageParts = {1};
+
     void SetUp() override {
         Headless::SetUp();
         for (const char* tool : {"Xvfb", "xdotool", "import", "convert"})
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed: the game is not played on a virtual X server";
         std::string error;
         if (!x_.Start("640x480x24", error)) GTEST_SKIP() << "no virtual X server: " << error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, {1})) << error;  // the forest only
+        ASSERT_TRUE(PutDemoTree(Folder(), error, stageParts)) << error;
         shots_ = std::string(KZ_BINARY_DIR) + "/" + keptFolder_;
         std::filesystem::create_directories(shots_);
     }
@@ -149,6 +155,94 @@ protected:
     void Keep(const std::string& ppm, const std::string& name) {
         EXPECT_EQ(Tool({"convert", ppm, shots_ + "/" + name + ".png"}), 0) << name;
         kept_.push_back(name);
+    }
+
+    // From the intro's movie, ended by a key, to the first stage part: the main menu, a new
+    // game, the opening scene passed over, the hero to the right of the first, the loading
+    // picture. Keeps a look at the menu, the hero choice and the loading picture.
+    void IntoTheFirstPart() {
+        Wait(1.0);
+        Tap("a");
+        Wait(1.5);
+        Look("menu.ppm");
+        Keep("menu.ppm", "menu");
+        Tap("Return");
+        Wait(1.0);
+        Tap("Escape");
+        Wait(1.0);
+        Hold("Right");
+        Wait(0.5);
+        Look("choice.ppm");
+        Keep("choice.ppm", "hero_choice");
+        Hold("i");
+        Wait(2.0);  // the choice flashes, then the loading picture
+        Look("loading.ppm");
+        Keep("loading.ppm", "loading");
+        Wait(3.0);
+    }
+
+    static bool WordsShown(const Shot& shot) {
+        return ShowsWordsBox([&](int x, int y) { return shot.At(x, y); });
+    }
+
+    // Plays stage part `part`, which is on the screen, by the rhythm (ForestRhythm.h): the
+    // player looks at the screen every half second until the guardian speaks, then every second
+    // and a half; the part is over when its recording is written (the stage is gone). Keeps a
+    // look at the part, at the guardian's words and at the cleared part, named after `prefix`.
+    // Whether the guardian spoke.
+    bool PlayPart(int part, const std::string& prefix) {
+        constexpr double kFrameSeconds = 0.0133;  // the game's frame period
+        const std::string recording = "Stage" + std::to_string(part) + ".rec";
+        bool guardianSpoke = false, stageKept = false;
+        std::deque<std::pair<Clock::time_point, std::string>> recent;  // the last looks at the fight
+        const Clock::time_point start = Clock::now();
+        Clock::time_point nextLook = start;
+        int looks = 0;
+        while (!std::filesystem::exists(recording)) {
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (seconds > 240.0) {
+                ADD_FAILURE() << "part " << part << " did not end";
+                break;
+            }
+            if (int status = 0; ::waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = -1;
+                ADD_FAILURE() << "the game ended during part " << part;
+                break;
+            }
+            const ForestKeys keys = ForestRhythm(static_cast<int>(seconds / kFrameSeconds), guardianSpoke);
+            Press("Right", keys.right);
+            Press("o", keys.jump);
+            Press("i", keys.attack);
+            if (Clock::now() < nextLook) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                continue;
+            }
+            const std::string ppm = "fight" + std::to_string(looks++ % 8) + ".ppm";
+            const Shot shot = Look(ppm);
+            if (!stageKept && seconds > 8) {
+                Keep(ppm, prefix + "stage");
+                stageKept = true;
+            }
+            if (!guardianSpoke && WordsShown(shot)) {
+                guardianSpoke = true;
+                Keep(ppm, prefix + "guardian_speaks");
+            }
+            if (guardianSpoke) {
+                recent.emplace_back(Clock::now(), ppm);
+                if (recent.size() > 6) recent.pop_front();
+            }
+            nextLook = Clock::now() + std::chrono::milliseconds(guardianSpoke ? 1500 : 500);
+        }
+        for (const char* key : {"Right", "o", "i"}) Press(key, false);
+        // A part ends a little over 500 frames (some 6.7 seconds) after its clear: a look three
+        // seconds or more before its end shows the cleared part.
+        const Clock::time_point ended = Clock::now();
+        for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+            if (ended - it->first >= std::chrono::seconds(3)) {
+                Keep(it->second, prefix + "clear");
+                break;
+            }
+        return guardianSpoke;
     }
 
     VirtualX x_;

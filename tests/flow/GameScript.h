@@ -18,8 +18,8 @@
 #include "platform/Audio.h"
 #include "platform/AudioProbe.h"
 #include "stage/world/CKZStage.h"
+#include "tests/flow/DemoTreeCopy.h"
 #include "tests/support/Headless.h"
-#include "tools/datawriter/DemoTree.h"
 
 #include <algorithm>
 #include <functional>
@@ -53,13 +53,15 @@ class ScriptedGame : public Headless {
 protected:
     // The stage parts the tree gets; the game goes back to the main menu where one is missing.
     std::set<int> stageParts = {1};
+    // Whether the tree's folders under Data are shared with the other tests (DemoTreeCopy.h).
+    bool shareData = false;
 
     void SetUp() override {
         Headless::SetUp();
         platform::audio::test::UseNullDevice();
         platform::test::SetAudioDeviceAvailable(1);
         std::string error;
-        ASSERT_TRUE(datawriter::WriteDemoTree(Folder(), &SpawnsOf, error, stageParts)) << error;
+        ASSERT_TRUE(PutDemoTree(Folder(), error, stageParts, shareData)) << error;
         g_fFramePeriod = 0.0133f;
         CKZEngine::SetCycleFactory(&CreateCycleObject);
         CKZStage::SetCharacterFactory(&CreateGameCharacter);

@@ -145,7 +145,7 @@ protected:
     std::map<int, bool> held_;
 };
 
-TEST_F(StageOne, PlayedToTheClearToGameOverAndReplayedToTheSameEnd) {
+TEST_F(StageOne, PlayedToTheClearAndReplayedToTheSameEnd) {
     // A player's game: through the part to the scene after it; the boss part, which the demo
     // does not have, returns to the main menu before it shows a frame.
     Outcome played;
@@ -182,40 +182,10 @@ TEST_F(StageOne, PlayedToTheClearToGameOverAndReplayedToTheSameEnd) {
     const GameRecord started = start_;
     ASSERT_TRUE(std::filesystem::exists("Stage1.rec"));
 
-    // A second game: the player walks east and nothing more, into the pool time after time,
-    // until no life is left; game over, and a key back to the main menu.
-    Outcome lost;
-    int livesSeen = 10;
-    bool livesFell = true;
-    partFrame_ = 0;
-    eachFrame = [&](int cycle) {
-        Watch(cycle, lost, false);
-        if (cycle == CYCLE_STAGE1_GAME && Stage()) {
-            Hold(SDL_SCANCODE_RIGHT, true);
-            const int lives = Record().nLives[0];
-            livesFell &= lives == livesSeen || lives == livesSeen - 1;
-            livesSeen = lives;
-        } else {
-            LetGoOfEverything();
-        }
-    };
-    steps = IntoThePart();
-    steps.push_back({CYCLE_GAMEOVER, 150, [] { Tap(SDL_SCANCODE_RETURN); }});
-    steps.push_back({CYCLE_MAINMENU, 8, [] { Tap(SDL_SCANCODE_ESCAPE); }});
-    std::filesystem::rename("Stage1.rec", "played.rec");
-    EXPECT_EQ(Play(steps, 12000),
-              (std::vector<int>{CYCLE_INTRO, CYCLE_MAINMENU, CYCLE_OPENING, CYCLE_CHARACTERSELECT, CYCLE_STAGE1_LOADING,
-                                CYCLE_STAGE1_GAME, CYCLE_GAMEOVER, CYCLE_MAINMENU, CYCLE_EXIT}));
-    EXPECT_TRUE(livesFell);
-    EXPECT_EQ(lost.deaths, 10) << lost;  // nine lives, and the last one
-    EXPECT_EQ(lost.guardianDown, 0u);
-    EXPECT_EQ(lost.cleared, 0u);
-
     // The first game's recording played back by the replay: the same heroes start from the same
     // record, nobody touches a key, and the part comes to the same end; then the main menu.
     std::filesystem::create_directory("record");
-    std::filesystem::rename("played.rec", "record/Stage1.rec");
-    std::filesystem::remove("Stage1.rec");  // the lost game's
+    std::filesystem::rename("Stage1.rec", "record/Stage1.rec");
     Outcome replayed;
     partFrame_ = 0;
     heroDown_ = false;
@@ -235,6 +205,35 @@ TEST_F(StageOne, PlayedToTheClearToGameOverAndReplayedToTheSameEnd) {
     EXPECT_EQ(replayed, played);
     // A replay writes no recording of its own.
     EXPECT_FALSE(std::filesystem::exists("Stage1.rec"));
+}
+
+// A game where the player walks east and nothing more, into the pool time after time, until no
+// life is left; game over, and a key back to the main menu.
+TEST_F(StageOne, WalkedIntoThePoolToGameOver) {
+    Outcome lost;
+    int livesSeen = 10;
+    bool livesFell = true;
+    eachFrame = [&](int cycle) {
+        Watch(cycle, lost, false);
+        if (cycle == CYCLE_STAGE1_GAME && Stage()) {
+            Hold(SDL_SCANCODE_RIGHT, true);
+            const int lives = Record().nLives[0];
+            livesFell &= lives == livesSeen || lives == livesSeen - 1;
+            livesSeen = lives;
+        } else {
+            LetGoOfEverything();
+        }
+    };
+    std::vector<Step> steps = IntoThePart();
+    steps.push_back({CYCLE_GAMEOVER, 150, [] { Tap(SDL_SCANCODE_RETURN); }});
+    steps.push_back({CYCLE_MAINMENU, 8, [] { Tap(SDL_SCANCODE_ESCAPE); }});
+    EXPECT_EQ(Play(steps, 12000),
+              (std::vector<int>{CYCLE_INTRO, CYCLE_MAINMENU, CYCLE_OPENING, CYCLE_CHARACTERSELECT, CYCLE_STAGE1_LOADING,
+                                CYCLE_STAGE1_GAME, CYCLE_GAMEOVER, CYCLE_MAINMENU, CYCLE_EXIT}));
+    EXPECT_TRUE(livesFell);
+    EXPECT_EQ(lost.deaths, 10) << lost;  // nine lives, and the last one
+    EXPECT_EQ(lost.guardianDown, 0u);
+    EXPECT_EQ(lost.cleared, 0u);
 }
 
 }  // namespace

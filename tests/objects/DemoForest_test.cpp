@@ -41,17 +41,20 @@ protected:
     }
     // Frames of the game: a world step each, and the frame drawn, which moves the actions on.
     void Play(int frames) { Step(frames, kztest::StepOptions{false, true}); }
+    // The path's surface gives the distance from the hero's position to his feet.
+    void MeasureFeet() {
+        const CKZObject& hero = HeroAt(300);
+        Play(110);
+        feet_ = s1::kGround - hero.m_nY;
+        ASSERT_GT(feet_, 0);
+        EXPECT_EQ(hero.m_byTileBits & 2, 2) << "on the ground";
+    }
     int feet_ = 0;
 };
 
-TEST_F(DemoForest, TheGroundCarriesStopsAndTakesTheHeroWhereItSays) {
-    // The path's surface gives the distance from the hero's position to his feet.
-    CKZObject* hero = &HeroAt(300);
-    Play(110);
-    feet_ = s1::kGround - hero->m_nY;
-    ASSERT_GT(feet_, 0);
-    EXPECT_EQ(hero->m_byTileBits & 2, 2) << "on the ground";
-
+TEST_F(DemoForest, TheGroundCarriesTheHeroAtItsHeights) {
+    MeasureFeet();
+    if (HasFatalFailure()) return;
     struct Surface {
         const char* name;
         int x, low, high;  // the surface lies within [low, high]
@@ -70,22 +73,26 @@ TEST_F(DemoForest, TheGroundCarriesStopsAndTakesTheHeroWhereItSays) {
         EXPECT_GE(surface, s.low);
         EXPECT_LE(surface, s.high);
     }
+}
 
-    // Walking east into the stone wall and into the cliff: he stops short of either.
+// Walking east into the stone wall and into the cliff: he stops short of either.
+TEST_F(DemoForest, TheWallAndTheCliffStopTheHero) {
     for (const int face : {s1::kWallLeft, s1::kEastWall}) {
         SCOPED_TRACE(face);
-        hero = &HeroAt(face - 150);
+        const CKZObject* hero = &HeroAt(face - 150);
         Play(40);
         Hold(1, CMD_RIGHT);
         Play(200);
         EXPECT_LT(hero->m_nX, face);
         EXPECT_GT(hero->m_nX, face - 60);
     }
+}
 
-    // A jump in the open and one under the cave's roof: the roof stops him lower.
+// A jump in the open and one under the cave's roof: the roof stops him lower.
+TEST_F(DemoForest, TheCavesRoofCutsAJumpShort) {
     int apex[2] = {};
     for (const int at : {0, 1}) {
-        hero = &HeroAt(at ? (s1::kCaveLeft + s1::kCaveRight) / 2 : 2200);
+        const CKZObject* hero = &HeroAt(at ? (s1::kCaveLeft + s1::kCaveRight) / 2 : 2200);
         Play(60);
         apex[at] = hero->m_nY;
         Hold(1, CMD_JUMP);
@@ -95,9 +102,13 @@ TEST_F(DemoForest, TheGroundCarriesStopsAndTakesTheHeroWhereItSays) {
         }
     }
     EXPECT_LT(apex[0], apex[1]);
+}
 
-    // Into the pool: a life less, and back on the bank at the mark before it.
-    hero = &HeroAt((s1::kPoolLeft + s1::kPoolRight) / 2);
+// Into the pool: a life less, and back on the bank at the mark before it.
+TEST_F(DemoForest, ThePoolTakesALifeAndPutsTheHeroBackOnItsBank) {
+    MeasureFeet();
+    if (HasFatalFailure()) return;
+    const CKZObject* hero = &HeroAt((s1::kPoolLeft + s1::kPoolRight) / 2);
     Play(300);
     EXPECT_EQ(Record().nLives[0], 8);
     EXPECT_NEAR(hero->m_nX, s1::kRespawnX, 40);

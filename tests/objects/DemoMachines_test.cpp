@@ -102,23 +102,28 @@ protected:
     }
 };
 
-// A falling hero comes down on the drawn top of each platform and stands there.
-TEST_F(DemoMachinesInPlay, AHeroStandsOnEachPlatformsTop) {
-    for (const int id : {77, 99, 100, 112, 117, 129, 130, 133, 272, 273, 274, 275, 276, 277}) {
-        SCOPED_TRACE(RowOf(id)->name);
-        FallingHeroes();
-        Demo(id);
-        const std::vector<Check> checks = {
-            {1, [&] { Board(Hero(), First(id), -30); }},  // 30 pixels above the platform's middle
-            {30, [&] {
-                 const CKZObject* p = First(id);
-                 const int feet = Hero()->m_rcBody.bottom - p->m_rcBody.top;
-                 EXPECT_GE(feet, 0);  // on it, not through it
-                 EXPECT_LE(feet, 6);
-             }}};
-        Play(Ground(100, {{static_cast<std::uint32_t>(id), 300, 250, 40}}), 30, {}, checks);  // 40: it stays
-    }
+// A falling hero comes down on the drawn top of each platform and stands there; a case each.
+class DemoPlatformInPlay : public DemoMachinesInPlay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoPlatformInPlay, AHeroStandsOnEachPlatformsTop) {
+    const int id = GetParam();
+    SCOPED_TRACE(RowOf(id)->name);
+    FallingHeroes();
+    Demo(id);
+    const std::vector<Check> checks = {
+        {1, [&] { Board(Hero(), First(id), -30); }},  // 30 pixels above the platform's middle
+        {30, [&] {
+             const CKZObject* p = First(id);
+             const int feet = Hero()->m_rcBody.bottom - p->m_rcBody.top;
+             EXPECT_GE(feet, 0);  // on it, not through it
+             EXPECT_LE(feet, 6);
+         }}};
+    Play(Ground(100, {{static_cast<std::uint32_t>(id), 300, 250, 40}}), 30, {}, checks);  // 40: it stays
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoMachinesInPlay, DemoPlatformInPlay,
+                         ::testing::Values(77, 99, 100, 112, 117, 129, 130, 133, 272, 273, 274, 275, 276, 277),
+                         [](const ::testing::TestParamInfo<int>& info) { return "type" + std::to_string(info.param); });
 
 // The gates and the trap fall onto the floor with the points of their spikes on it.
 TEST_F(DemoMachinesInPlay, CrushersComeDownOnTheFloor) {

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,13 +19,31 @@ extern char** environ;
 
 namespace kztest {
 
+namespace {
+
+// Where the tests' folders go: in memory where the system has room there, for the data writer
+// syncs every file it writes to the disk, and a test may write a stage part of a thousand files
+// (some tens of megabytes) many times over, with other tests doing the same beside it.
+const std::string& TemporaryRoot() {
+    static const std::string root = [] {
+        constexpr unsigned long long kRoom = 2ull << 30;
+        struct statvfs fs{};
+        const bool memory = ::access("/dev/shm", W_OK | X_OK) == 0 && ::statvfs("/dev/shm", &fs) == 0 &&
+                            static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= kRoom;
+        return std::string(memory ? "/dev/shm" : "/tmp");
+    }();
+    return root;
+}
+
+}  // namespace
+
 void Headless::SetUp() {
     platform::test::Reset();
     platform::test::UseVirtualClock(true);
     char cwd[4096];
     previous_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
-    char pattern[] = "/tmp/kztest.XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string pattern = TemporaryRoot() + "/kztest.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     ASSERT_EQ(::chdir(folder_.c_str()), 0);
 }

@@ -601,18 +601,14 @@ std::vector<Look> Looks() {
         {"brandok", 4, 260, 160, 0x6E6C68, 0x48443E, person(kRock, kHorns), Person, kMidBoss},
         {"mordo", 4, 240, 150, 0x1E5C9A, 0x2E9A9A, person(kTrident, kCrown), Person, kMidBoss},
         // the first stage's mid-boss: a giant that throws rocks and swings a club
-        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"turvi", 4, 240, 150, 0x705838, 0x503820, person(kRock, kBare), Person, kMidBoss},
         // the second stage's mid-boss: a tiger-striped warrior with claws who looses light and a
         // tiger's face at his foes
-        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"dorvan", 4, 240, 150, 0xD07020, 0x302010, person(kClaws, kHorns), Person, kMidBoss},
         // the mid-bosses of stages 6 to 8: a horned brute with a club, a hooded wind sorcerer, and
         // the demon himself on foot (he walks and leaps where the others stand their ground)
-        {"lubrecht", 4, 240, 150, 0x8A3020, 0x3A2010, person(kClub, kHorns), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
-        {"gaddoryn", 4, 240, 150, 0x406888, 0x203848, person(kClaws, kHood), Person,
-         {{1, 6}, {5, 4}, {9, 2}, {13, 8}, {15, 6}}},
+        {"lubrecht", 4, 240, 150, 0x8A3020, 0x3A2010, person(kClub, kHorns), Person, kMidBoss},
+        {"gaddoryn", 4, 240, 150, 0x406888, 0x203848, person(kClaws, kHood), Person, kMidBoss},
         {"dembor2", 4, 240, 150, 0xB02818, 0x401010, person(kSword, kHorns), Person,
          {{1, 6}, {3, 6}, {5, 4}, {9, 2}, {11, 14}, {13, 8}, {15, 6}}},
     };

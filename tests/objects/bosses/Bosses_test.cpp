@@ -597,55 +597,58 @@ TEST_F(Bosses, TheirMoves) {
 }
 
 // Each boss in its own boss part: asleep until its hero comes into view, the battle's music
-// once the dialogue is over, its attacks, and its death clears the part.
-TEST_F(Bosses, TheBattleFromWakingToTheClear) {
+// once the dialogue is over, its attacks, and its death clears the part. A case a boss.
+class BossBattle : public Bosses, public ::testing::WithParamInterface<Boss> {};
+
+TEST_P(BossBattle, TheBattleFromWakingToTheClear) {
     WatchHeroes();
     Lengthen();
-    for (const Boss& b : kBosses) {
-        SCOPED_TRACE(b.id);
-        ExitCalls() = 0;
-        CKZObject* boss = nullptr;
-        int woke = 0, died = 0;
-        bool cheered = false;
-        std::set<int> spawned;
-        std::vector<Check> checks = {
-            {1, [&] { boss = First(b.id); }},
-            {200,
-             [&] {
-                 EXPECT_EQ(stage->m_pInterface->m_bShowBossBar, 1);
-                 EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(b.hp));
-                 EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[1]);  // the battle's
-                 EXPECT_EQ(stage->m_bStageClear, 0);
-                 boss->m_nHP = 0;  // the hero wins
-             }},
-        };
-        for (int s = 1; s < 800; ++s)
-            checks.push_back({s, [&, s] {
-                                  if (!woke && boss->m_bState) woke = s;
-                                  if (!died && boss->m_nHP < 0) died = s;
-                                  cheered = cheered || kit::InAction(Hero(), ACTION_JOY);
-                                  for (CKZObject* o : List())
-                                      if (o->m_nTypeId != b.id && o->m_nCategory != CATEGORY_HERO &&
-                                          o->m_nTypeId != TYPE_EFFECT_ATTACK)
-                                          spawned.insert(o->m_nTypeId);
-                              }});
-        PartSpec part = Ground(200, {{static_cast<std::uint32_t>(b.id), 400, 300}}, b.part);
-        part.music = {true, true, true};
-        Play(part, 800, {}, checks, {.animate = true});
-        EXPECT_GT(woke, 0);  // in view at once
-        EXPECT_LE(woke, 2);
-        EXPECT_GT(died, 200);
-        EXPECT_EQ(boss->m_bActive, 0);  // gone when its Death ended
-        EXPECT_EQ(stage->m_bVictory, 1);
-        EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[2]);  // the victory's
-        EXPECT_EQ(ExitCalls(), 1);                               // 500 frames after the clear
-        EXPECT_TRUE(cheered);
-        // It fought with its attack objects, those that have any (a hero that never strikes
-        // sees only the plain Attack's).
-        const auto& kinds = RowOf(b.id)->spawns;
-        const bool fought = std::any_of(kinds.begin(), kinds.end(), [&](int t) { return spawned.count(t) > 0; });
-        EXPECT_EQ(fought, !kinds.empty());
-    }
+    const Boss& b = GetParam();
+    ExitCalls() = 0;
+    CKZObject* boss = nullptr;
+    int woke = 0, died = 0;
+    bool cheered = false;
+    std::set<int> spawned;
+    std::vector<Check> checks = {
+        {1, [&] { boss = First(b.id); }},
+        {200,
+         [&] {
+             EXPECT_EQ(stage->m_pInterface->m_bShowBossBar, 1);
+             EXPECT_EQ(stage->m_pInterface->m_fBossMaxHP, static_cast<float>(b.hp));
+             EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[1]);  // the battle's
+             EXPECT_EQ(stage->m_bStageClear, 0);
+             boss->m_nHP = 0;  // the hero wins
+         }},
+    };
+    for (int s = 1; s < 800; ++s)
+        checks.push_back({s, [&, s] {
+                              if (!woke && boss->m_bState) woke = s;
+                              if (!died && boss->m_nHP < 0) died = s;
+                              cheered = cheered || kit::InAction(Hero(), ACTION_JOY);
+                              for (CKZObject* o : List())
+                                  if (o->m_nTypeId != b.id && o->m_nCategory != CATEGORY_HERO &&
+                                      o->m_nTypeId != TYPE_EFFECT_ATTACK)
+                                      spawned.insert(o->m_nTypeId);
+                          }});
+    PartSpec part = Ground(200, {{static_cast<std::uint32_t>(b.id), 400, 300}}, b.part);
+    part.music = {true, true, true};
+    Play(part, 800, {}, checks, {.animate = true});
+    EXPECT_GT(woke, 0);  // in view at once
+    EXPECT_LE(woke, 2);
+    EXPECT_GT(died, 200);
+    EXPECT_EQ(boss->m_bActive, 0);  // gone when its Death ended
+    EXPECT_EQ(stage->m_bVictory, 1);
+    EXPECT_EQ(stage->m_pCurrentMusic, stage->m_pMusic[2]);  // the victory's
+    EXPECT_EQ(ExitCalls(), 1);                               // 500 frames after the clear
+    EXPECT_TRUE(cheered);
+    // It fought with its attack objects, those that have any (a hero that never strikes
+    // sees only the plain Attack's).
+    const auto& kinds = RowOf(b.id)->spawns;
+    const bool fought = std::any_of(kinds.begin(), kinds.end(), [&](int t) { return spawned.count(t) > 0; });
+    EXPECT_EQ(fought, !kinds.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossBattle, ::testing::ValuesIn(kBosses),
+                         [](const ::testing::TestParamInfo<Boss>& info) { return "type" + std::to_string(info.param.id); });
 
 }  // namespace

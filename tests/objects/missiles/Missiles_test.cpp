@@ -315,39 +315,41 @@ TEST_F(Missiles, FallingMissiles) {
 }
 
 // Every missile and flyer placed toward the hero meets it: the hero reacts to it, and those that
-// die on a hero die.
-TEST_F(Missiles, EveryMissileAndFlyerMeetsTheHero) {
+// die on a hero die. One case a type, each in a part of its own.
+struct Meeting {
+    int id;
+    int x, dy;  // placed at x, dy below the y the hero stands at (it stands at x 100)
+    std::uint8_t param;
+    int steps;
+    bool dies;
+};
+constexpr Meeting kMeetings[] = {
+    {150, 300, 0, 0, 60, true},    {147, 300, 0, 0, 60, true},    {255, 84, -200, 0, 60, true},
+    {254, 84, 20, 0, 60, true},    {258, 84, -200, 0, 60, true},  {176, 300, 0, 0, 60, true},
+    {160, 300, 0, 0, 150, false},  {178, 200, 0, 0, 80, false},   {174, 400, 0, 0, 60, false},
+    {177, 300, 0, 9, 60, false},   {170, 200, 0, 0, 120, false},  {151, 84, -200, 0, 60, false},
+    {193, 84, -200, 0, 60, false}, {194, 84, 0, 0, 10, false},    {175, 84, 0, 0, 10, false},
+    {179, 84, 0, 0, 10, false},    {19, 180, -40, 0, 120, false}, {68, 300, -60, 0, 80, false},
+    {81, 300, 60, 0, 120, false},  {82, 300, 0, 0, 120, false},   {83, 120, 60, 0, 60, false},
+    {84, 120, 60, 0, 60, false},
+};
+
+class MissileMeetsTheHero : public Missiles, public ::testing::WithParamInterface<Meeting> {};
+
+TEST_P(MissileMeetsTheHero, EveryMissileAndFlyerMeetsTheHero) {
     WatchHeroes();
     for (int id : {TYPE_LASER_WAVE, TYPE_LASER_WAVE2, TYPE_MUMMY_POISON}) Frames(id, ACTION_MOVE, 9, 300);
-    struct Row {
-        int id;
-        int x, y;  // placed
-        std::uint8_t param;
-        int steps;
-        bool dies;
-    };
-    const int h = kHeroY;  // the hero stands at x 100
-    const Row rows[] = {
-        {150, 300, h, 0, 60, true},       {147, 300, h, 0, 60, true},      {255, 84, h - 200, 0, 60, true},
-        {254, 84, h + 20, 0, 60, true},   {258, 84, h - 200, 0, 60, true}, {176, 300, h, 0, 60, true},
-        {160, 300, h, 0, 150, false},     {178, 200, h, 0, 80, false},     {174, 400, h, 0, 60, false},
-        {177, 300, h, 9, 60, false},      {170, 200, h, 0, 120, false},    {151, 84, h - 200, 0, 60, false},
-        {193, 84, h - 200, 0, 60, false}, {194, 84, h, 0, 10, false},      {175, 84, h, 0, 10, false},
-        {179, 84, h, 0, 10, false},       {19, 180, h - 40, 0, 120, false}, {68, 300, h - 60, 0, 80, false},
-        {81, 300, h + 60, 0, 120, false}, {82, 300, h, 0, 120, false},     {83, 120, h + 60, 0, 60, false},
-        {84, 120, h + 60, 0, 60, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.id);
-        reactedTo.clear();
-        datawriter::Placement placed{static_cast<std::uint32_t>(r.id), r.x, r.y};
-        placed.param = r.param;
-        Play(Ground(100, {placed}), r.steps, {}, {}, {.animate = true});
-        EXPECT_GT(Reactions(r.id), 0);
-        if (r.dies) {
-            EXPECT_EQ(First(r.id)->m_nHP, -1);
-        }
+    const Meeting& r = GetParam();
+    datawriter::Placement placed{static_cast<std::uint32_t>(r.id), r.x, kHeroY + r.dy};
+    placed.param = r.param;
+    Play(Ground(100, {placed}), r.steps, {}, {}, {.animate = true});
+    EXPECT_GT(Reactions(r.id), 0);
+    if (r.dies) {
+        EXPECT_EQ(First(r.id)->m_nHP, -1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Missiles, MissileMeetsTheHero, ::testing::ValuesIn(kMeetings),
+                         [](const ::testing::TestParamInfo<Meeting>& info) { return "type" + std::to_string(info.param.id); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/sound/OggStreamPlayer.h"
 #include "tests/stage/script/ScriptWorld.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -234,54 +235,68 @@ TEST_F(Talk, AnEventNamingAHeroIsShownOnlyWhileAPlayerHasThatHero) {
     }
 }
 
-TEST_F(Talk, ABadValueInAnEventEndsTheGameWithItsLine) {
-    struct Case {
-        const char* name;
-        void (*change)(ScriptEventBlock&);
-        const char* line;
-    };
-    const Case cases[] = {
-        {"event number 0", [](ScriptEventBlock& e) { e.number = 0; }, "[CKZTalk] **EVENT 0 번호가 잘못되었습니다."},
-        {"event number 101", [](ScriptEventBlock& e) { e.number = 101; },
-         "[CKZTalk] **EVENT 101 번호가 잘못되었습니다."},
-        {"negative event number", [](ScriptEventBlock& e) { e.number = -1; },
-         "[CKZTalk] **EVENT -1 번호가 잘못되었습니다."},
-        {"duration 10001", [](ScriptEventBlock& e) { e.duration = 10001; }, "[CKZTalk] 10001 지속시간이 잘못되었습니다."},
-        {"negative duration", [](ScriptEventBlock& e) { e.duration = -1; }, "[CKZTalk] -1 지속시간이 잘못되었습니다."},
-        {"voice 101", [](ScriptEventBlock& e) { e.voice = 101; }, "[CKZTalk] 101 TalkID 값이 잘못되었습니다."},
-        {"negative voice", [](ScriptEventBlock& e) { e.voice = -2; }, "[CKZTalk] -2 TalkID 값이 잘못되었습니다."},
-        {"sound 101", [](ScriptEventBlock& e) { e.sound = 101; }, "[CKZTalk] 101 사운드ID 값이 잘못되었습니다."},
-        {"picture 8 is 101", [](ScriptEventBlock& e) { e.pictures[7].id = 101; },
-         "[CKZTalk] 0,0 0 0 0 0 0 101 이미지ID 값이 잘못되었습니다."},
-        {"font 10", [](ScriptEventBlock& e) { e.font = 10; }, "[CKZTalk] 10 0 0 폰트 설정이 잘못되었습니다."},
-        {"negative colour", [](ScriptEventBlock& e) { e.colour = -1; }, "[CKZTalk] 0 0 255 폰트 설정이 잘못되었습니다."},
-        // In this order: the first bad value names the line.
-        {"number before duration", [](ScriptEventBlock& e) { e.number = 0;
-             e.duration = 20000; },
-         "[CKZTalk] **EVENT 0 번호가"},
-        {"duration before voice", [](ScriptEventBlock& e) { e.duration = 20000;
-             e.voice = 200; },
-         "[CKZTalk] 20000 지속시간이"},
-        {"voice before sound", [](ScriptEventBlock& e) { e.voice = 200;
-             e.sound = 300; }, "[CKZTalk] 200 TalkID"},
-        {"sound before pictures", [](ScriptEventBlock& e) { e.sound = 300;
-             e.pictures[0].id = 400; },
-         "[CKZTalk] 300 사운드ID"},
-        {"pictures before fonts", [](ScriptEventBlock& e) { e.pictures[0].id = 400;
-             e.size = 10; },
-         "[CKZTalk] 400,0 0 0 0 0 0 0 이미지ID"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SceneScriptWriter w = Loads(false);
-        w.Event(Event(1, 5));
-        ScriptEventBlock bad = Event(2, 5);
-        c.change(bad);
-        w.Event(bad);
-        WriteScript("Data/Scene/scene05_P.sce", w);
-        EXPECT_EXIT(talk.Create(engine.get(), 5, 1), testing::ExitedWithCode(1), kztest::Literally(c.line));
-    }
-    // The event table has room for 100 events: a 101st is refused as well.
+// A bad value in an event ends the game with its line: a case each.
+struct BadValue {
+    const char* name;
+    void (*change)(ScriptEventBlock&);
+    const char* line;
+};
+const BadValue kBadValues[] = {
+    {"event number 0", [](ScriptEventBlock& e) { e.number = 0; }, "[CKZTalk] **EVENT 0 번호가 잘못되었습니다."},
+    {"event number 101", [](ScriptEventBlock& e) { e.number = 101; },
+     "[CKZTalk] **EVENT 101 번호가 잘못되었습니다."},
+    {"negative event number", [](ScriptEventBlock& e) { e.number = -1; },
+     "[CKZTalk] **EVENT -1 번호가 잘못되었습니다."},
+    {"duration 10001", [](ScriptEventBlock& e) { e.duration = 10001; }, "[CKZTalk] 10001 지속시간이 잘못되었습니다."},
+    {"negative duration", [](ScriptEventBlock& e) { e.duration = -1; }, "[CKZTalk] -1 지속시간이 잘못되었습니다."},
+    {"voice 101", [](ScriptEventBlock& e) { e.voice = 101; }, "[CKZTalk] 101 TalkID 값이 잘못되었습니다."},
+    {"negative voice", [](ScriptEventBlock& e) { e.voice = -2; }, "[CKZTalk] -2 TalkID 값이 잘못되었습니다."},
+    {"sound 101", [](ScriptEventBlock& e) { e.sound = 101; }, "[CKZTalk] 101 사운드ID 값이 잘못되었습니다."},
+    {"picture 8 is 101", [](ScriptEventBlock& e) { e.pictures[7].id = 101; },
+     "[CKZTalk] 0,0 0 0 0 0 0 101 이미지ID 값이 잘못되었습니다."},
+    {"font 10", [](ScriptEventBlock& e) { e.font = 10; }, "[CKZTalk] 10 0 0 폰트 설정이 잘못되었습니다."},
+    {"negative colour", [](ScriptEventBlock& e) { e.colour = -1; }, "[CKZTalk] 0 0 255 폰트 설정이 잘못되었습니다."},
+    // In this order: the first bad value names the line.
+    {"number before duration", [](ScriptEventBlock& e) { e.number = 0;
+         e.duration = 20000; },
+     "[CKZTalk] **EVENT 0 번호가"},
+    {"duration before voice", [](ScriptEventBlock& e) { e.duration = 20000;
+         e.voice = 200; },
+     "[CKZTalk] 20000 지속시간이"},
+    {"voice before sound", [](ScriptEventBlock& e) { e.voice = 200;
+         e.sound = 300; }, "[CKZTalk] 200 TalkID"},
+    {"sound before pictures", [](ScriptEventBlock& e) { e.sound = 300;
+         e.pictures[0].id = 400; },
+     "[CKZTalk] 300 사운드ID"},
+    {"pictures before fonts", [](ScriptEventBlock& e) { e.pictures[0].id = 400;
+         e.size = 10; },
+     "[CKZTalk] 400,0 0 0 0 0 0 0 이미지ID"},
+};
+
+class TalkBadValue : public Talk, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(TalkBadValue, ABadValueInAnEventEndsTheGameWithItsLine) {
+    const BadValue& c = GetParam();
+    SCOPED_TRACE(c.name);
+    SceneScriptWriter w = Loads(false);
+    w.Event(Event(1, 5));
+    ScriptEventBlock bad = Event(2, 5);
+    c.change(bad);
+    w.Event(bad);
+    WriteScript("Data/Scene/scene05_P.sce", w);
+    EXPECT_EXIT(talk.Create(engine.get(), 5, 1), testing::ExitedWithCode(1), kztest::Literally(c.line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Talk, TalkBadValue, ::testing::ValuesIn(kBadValues),
+                         [](const ::testing::TestParamInfo<BadValue>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// The event table has room for 100 events: a 101st is refused as well.
+TEST_F(Talk, A101stEventEndsTheGame) {
     SceneScriptWriter w;
     for (int i = 0; i < 101; ++i) w.Event(Event(i % 100 + 1, 0));
     WriteScript("Data/Scene/scene05_P.sce", w);
