@@ -248,19 +248,25 @@ TEST(DemoPartKit, WhatIsInViewAtTheStartFallsOnlyAShortWay) {
         {"behind heroes who start further on", 1200, 400, kT},
         {"by heroes who start further on", 1200, 1100, kPath - 2 * kT - 116},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
+    // One part for each start, with every dropped thing of that start in it.
+    for (int heroX : {160, 1200}) {
         pk::PartPlan plan = EveryStretch();
-        plan.heroX = c.heroX;
-        plan.things = {{4, c.x, pk::kDrop, 0, {}}};
+        plan.heroX = heroX;
+        plan.things.clear();
+        for (const Case& c : cases)
+            if (c.heroX == heroX) plan.things.push_back({4, c.x, pk::kDrop, 0, {}});
         const datawriter::StagePart part = Built(plan);
-        int found = 0;
-        for (const datawriter::Placement& p : Placed(part))
-            if (p.type == 4) {
-                ++found;
-                EXPECT_EQ(p.y, c.y);
-            }
-        EXPECT_EQ(found, 1);
+        for (const Case& c : cases) {
+            if (c.heroX != heroX) continue;
+            SCOPED_TRACE(c.where);
+            int found = 0;
+            for (const datawriter::Placement& p : Placed(part))
+                if (p.type == 4 && p.x == c.x) {
+                    ++found;
+                    EXPECT_EQ(p.y, c.y);
+                }
+            EXPECT_EQ(found, 1);
+        }
     }
 }
 
