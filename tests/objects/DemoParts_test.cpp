@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -401,6 +402,33 @@ TEST(DemoPartKit, APitDarkensTowardItsBottom) {
         for (int x = 0; x < back.width; x += 97) {
             const unsigned top = brightness(back.At(x, kPitTop)), bottom = brightness(back.At(x, kScreenBottom));
             EXPECT_LT(bottom * 3, top * 2) << "at x " << x;  // a third darker at least
+        }
+    }
+}
+
+// A switch that opens the way stands on a block two rows high, before the door it opens: the
+// heroes meet it first and their shots from the path reach it there.
+TEST(DemoPartKit, ADoorsSwitchStandsOnABlockBeforeIt) {
+    constexpr int kSwitchHeight = 48;
+    for (int number : {3, 5}) {
+        SCOPED_TRACE("part " + std::to_string(number));
+        const pk::PartPlan plan = pk::DemoPartPlan(number);
+        std::vector<const pk::Thing*> switches, doors;
+        for (const pk::Thing& t : plan.things) {
+            if (t.type == kSwitch) switches.push_back(&t);
+            if (t.type == kDoor) doors.push_back(&t);
+        }
+        ASSERT_FALSE(doors.empty());
+        for (const pk::Thing* door : doors) {
+            // The nearest switch west of the door.
+            const pk::Thing* on = nullptr;
+            for (const pk::Thing* s : switches)
+                if (s->x < door->x && (!on || s->x > on->x)) on = s;
+            ASSERT_NE(on, nullptr);
+            const StretchAt block = StretchUnder(plan, on->x);
+            EXPECT_EQ(block.stretch.kind, Ground::Wall);
+            EXPECT_EQ(block.stretch.height, 2);
+            EXPECT_EQ(on->y + kSwitchHeight, pk::SurfaceAt(plan, on->x));  // standing on its top
         }
     }
 }

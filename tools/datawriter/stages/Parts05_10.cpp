@@ -116,11 +116,20 @@ public:
     }
     // A villager held by a jail that hangs over the path, and the switch that drops it.
     void Jail(int x, int villager, int switchX) {
+        HangingJail(x, villager);
+        Switch(switchX);
+    }
+    void HangingJail(int x, int villager) {
         const int top = Surface() - kJailHeight - 64;
         Put(kJail, x, top);
         Put(villager, x + 24, top - 100);
-        Switch(switchX);
     }
+    // A block two rows high with a switch on it, where the heroes' shots from the path reach it.
+    void SwitchOnBlock() {
+        const int x = Add(Ground::Wall, 2, 2);
+        Put(kSwitch, x + 12, Surface() - 2 * kTile - kSwitchHeight);
+    }
+    void BarredDoor(int x) { Put(kDoor, x, Surface() - kDoorHeight); }
     // A switch standing on the path: two blows turn it on, and it opens the doors and jails in view.
     void Switch(int x) { Put(kSwitch, x, Surface() - kSwitchHeight); }
     // A door that bars the path, with its switch just before it.
@@ -181,11 +190,14 @@ PartPlan PlanOfPart5() {
     l.Put(kHolyStone2, x + 400, l.Surface() - kHolyStoneHeight);
     // Down again to a villager held in a cage, and a door that the same switch opens.
     x = l.Add(Ground::SlopeDown, 4, 1);
-    x = l.Add(Ground::Run, 18);
-    l.Jail(x + 120, kWoman, x + 300);
-    l.Door(x + 480);
-    l.Put(kCactus, x + 400, kDrop);
-    l.Put(kScroll, x + 540, l.Surface() - 60);
+    // One switch, on a fallen block the heroes meet first, drops the cage and raises the door.
+    x = l.Add(Ground::Run, 8);
+    l.HangingJail(x + 60, kWoman);
+    l.SwitchOnBlock();
+    x = l.Add(Ground::Run, 10);
+    l.Put(kCactus, x + 120, kDrop);
+    l.BarredDoor(x + 224);
+    l.Put(kScroll, x + 284, l.Surface() - 60);
     // The chasm, crossed on a flying carpet.
     x = l.Add(Ground::Run, 2);
     l.Put(kCarpet, x, l.Surface() - kRideStep - kCarpetTop, 0, 6);
