@@ -206,7 +206,10 @@ protected:
             }
             if (int status = 0; ::waitpid(game_, &status, WNOHANG) == game_) {
                 game_ = -1;
-                ADD_FAILURE() << "the game ended during part " << part;
+                ADD_FAILURE() << "the game ended during part " << part << " ("
+                              << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                      : "exit code " + std::to_string(WEXITSTATUS(status)))
+                              << ")";
                 break;
             }
             const ForestKeys keys = ForestRhythm(static_cast<int>(seconds / kFrameSeconds), guardianSpoke);
