@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +232,205 @@ TEST(DemoPartKit, HeroesThingsTypesAndSprites) {
     for (int track = 0; track < datawriter::kMusicTracks; ++track) EXPECT_TRUE(part.music[static_cast<std::size_t>(track)]);
     EXPECT_FALSE(part.sounds.empty());
     EXPECT_FALSE(part.map.layerPictures.empty());
+}
+
+// What is dropped falls from high up once it comes into view; but what the player sees when the
+// part begins starts a short way over the ground under it, as the forest's things do, and does not
+// fall from the top of the screen.
+TEST(DemoPartKit, WhatIsInViewAtTheStartFallsOnlyAShortWay) {
+    struct Case {
+        const char* where;
+        int heroX, x, y;  // the heroes' start, the dropped thing's x, where it is placed
+    };
+    const Case cases[] = {
+        {"on the path by the heroes", 160, 250, kPath - 116},
+        {"on the rise at the screen's edge", 160, 600, kPath - 2 * kT - 116},
+        {"past the first screen", 160, 700, kT},
+        {"behind heroes who start further on", 1200, 400, kT},
+        {"by heroes who start further on", 1200, 1100, kPath - 2 * kT - 116},
+    };
+    // One part for each start, with every dropped thing of that start in it.
+    for (int heroX : {160, 1200}) {
+        pk::PartPlan plan = EveryStretch();
+        plan.heroX = heroX;
+        plan.things.clear();
+        for (const Case& c : cases)
+            if (c.heroX == heroX) plan.things.push_back({4, c.x, pk::kDrop, 0, {}});
+        const datawriter::StagePart part = Built(plan);
+        for (const Case& c : cases) {
+            if (c.heroX != heroX) continue;
+            SCOPED_TRACE(c.where);
+            int found = 0;
+            for (const datawriter::Placement& p : Placed(part))
+                if (p.type == 4 && p.x == c.x) {
+                    ++found;
+                    EXPECT_EQ(p.y, c.y);
+                }
+            EXPECT_EQ(found, 1);
+        }
+    }
+}
+
+// The stretch of a plan's ground under world x, with the x its stretch begins at.
+struct StretchAt {
+    pk::Stretch stretch;
+    int left;
+};
+StretchAt StretchUnder(const pk::PartPlan& plan, int x) {
+    int left = 0;
+    for (const pk::Stretch& s : plan.ground) {
+        if (x < left + s.columns * kT) return {s, left};
+        left += s.columns * kT;
+    }
+    return {{}, left};
+}
+
+// What cannot float stands on what holds it: a fire on the floor, a worm in the face of a rock, a
+// turret hung under a slab of the roof, a jump pad on the path rather than on a crusher's top.
+TEST(DemoPartKit, WhatCannotFloatIsHeldWhereItIs) {
+    enum class Held { OnTheFloor, InARocksFace, UnderASlab, DroppedOnThePath, AtAHerosHeight };
+    struct Case {
+        int part, type;
+        Held held;
+        int height;  // of its picture, drawn from its position down (on the floor)
+    };
+    const Case cases[] = {
+        {8, 69, Held::OnTheFloor, 64},       {8, 70, Held::OnTheFloor, 64}, {8, 71, Held::OnTheFloor, 72},
+        {7, 102, Held::InARocksFace, 0},     {7, 252, Held::UnderASlab, 0}, {5, 94, Held::DroppedOnThePath, 0},
+        {4, 156, Held::AtAHerosHeight, 90},  // over the rise, clear of the dune before it
+    };
+    constexpr int kCrushers[] = {90, 262, 263};
+    constexpr int kCrusherWidth = 128;  // the widest crusher's picture, from its position east
+    for (const Case& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.part) + " type " + std::to_string(c.type));
+        const pk::PartPlan plan = pk::DemoPartPlan(c.part);
+        int found = 0;
+        for (const pk::Thing& t : plan.things) {
+            if (t.type != c.type) continue;
+            ++found;
+            switch (c.held) {
+                case Held::OnTheFloor:
+                case Held::AtAHerosHeight: EXPECT_EQ(t.y + c.height, pk::SurfaceAt(plan, t.x)); break;
+                case Held::InARocksFace: {
+                    // A rock stands just east of it, and it is within the rock's height.
+                    const StretchAt rock = StretchUnder(plan, t.x + 2 * kT);
+                    ASSERT_EQ(rock.stretch.kind, Ground::Wall);
+                    EXPECT_GE(t.y, pk::SurfaceAt(plan, rock.left));
+                    EXPECT_LT(t.y, pk::SurfaceAt(plan, rock.left - 1));
+                    break;
+                }
+                case Held::UnderASlab: {
+                    const StretchAt slab = StretchUnder(plan, t.x);
+                    ASSERT_EQ(slab.stretch.kind, Ground::Ledge);
+                    const int slabTop = pk::SurfaceAt(plan, t.x) - slab.stretch.height * kT;
+                    EXPECT_GT(t.y, slabTop);
+                    EXPECT_LE(t.y, slabTop + kT / 2);
+                    break;
+                }
+                case Held::DroppedOnThePath:
+                    EXPECT_EQ(t.y, pk::kDrop);
+                    EXPECT_NE(StretchUnder(plan, t.x).stretch.kind, Ground::Ledge);
+                    for (const pk::Thing& crusher : plan.things) {
+                        if (std::find(std::begin(kCrushers), std::end(kCrushers), crusher.type) == std::end(kCrushers)) continue;
+                        EXPECT_FALSE(t.x + kT > crusher.x && t.x < crusher.x + kCrusherWidth) << "on a crusher at " << crusher.x;
+                    }
+                    break;
+            }
+        }
+        EXPECT_GT(found, 0);
+    }
+}
+
+// The cave's far wall is dark rock with a few glints of crystal, not a sky full of stars.
+TEST(DemoPartKit, TheCavesFarWallGlintsOnlyHereAndThere) {
+    const datawriter::StagePart part = Built(EveryStretch());  // a cave
+    ASSERT_FALSE(part.map.layerPictures.empty());
+    const datawriter::Picture& wall = part.map.layerPictures.front();
+    constexpr std::uint32_t kGlint = 0x80A0C0;
+    long glints = 0;
+    for (std::uint32_t pixel : wall.pixels) glints += (pixel & 0xFFFFFF) == kGlint;
+    const long pixels = static_cast<long>(wall.pixels.size());
+    EXPECT_GT(glints, 0);
+    EXPECT_LT(glints * 1000, pixels) << "more than one pixel in a thousand glints";
+}
+
+// A platform that carries the heroes over a chasm starts at its near bank and reaches its far
+// bank: the heroes step on from one bank and off onto the other. A horizontal travel pattern p
+// (below 20) goes (p % 5 + 1) * 100 pixels each way.
+TEST(DemoPartKit, EveryTravellingPlatformReachesFromBankToBank) {
+    struct Case {
+        int part, type, width;  // the platform and the width of its body
+    };
+    const Case cases[] = {{3, 117, 96}, {5, 99, 128}, {7, 129, 96}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("part " + std::to_string(c.part));
+        const pk::PartPlan plan = pk::DemoPartPlan(c.part);
+        const auto ride = std::find_if(plan.things.begin(), plan.things.end(), [&](const pk::Thing& t) { return t.type == c.type; });
+        ASSERT_NE(ride, plan.things.end());
+        const int pattern = ride->params[0];
+        ASSERT_LT(pattern, 20);  // across
+        const int length = (pattern % 5 + 1) * 100;
+        // The gap it crosses: the first beginning east of its west end.
+        int left = 0, gapLeft = -1, gapRight = -1;
+        for (const pk::Stretch& s : plan.ground) {
+            const bool gap = s.kind == Ground::Pit || s.kind == Ground::Water;
+            if (gap && left > ride->x && gapLeft < 0) {
+                gapLeft = left;
+                gapRight = left + s.columns * kT;
+            }
+            left += s.columns * kT;
+        }
+        ASSERT_GE(gapLeft, 0);
+        EXPECT_LT(ride->x, gapLeft) << "stepped on from the near bank";
+        EXPECT_GE(ride->x + c.width + length, gapRight) << "stepped off onto the far bank";
+    }
+}
+
+// Down a pit the player sees the back panorama under its base line: it darkens toward the bottom
+// of the screen, so that a pit reads as deep, not as a patch of flat colour.
+TEST(DemoPartKit, APitDarkensTowardItsBottom) {
+    constexpr int kPitTop = 13 * kT + 8, kScreenBottom = 479;
+    const auto brightness = [](std::uint32_t c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
+    for (pk::Theme theme : {pk::Theme::Desert, pk::Theme::Cave}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        pk::PartPlan plan = EveryStretch();
+        plan.theme = theme;
+        const datawriter::StagePart part = Built(plan);
+        ASSERT_TRUE(part.map.maps[datawriter::kMapBack]);
+        const datawriter::Picture& back = part.map.maps[datawriter::kMapBack]->sheet;
+        ASSERT_GT(back.height, kScreenBottom);
+        for (int x = 0; x < back.width; x += 97) {
+            const unsigned top = brightness(back.At(x, kPitTop)), bottom = brightness(back.At(x, kScreenBottom));
+            EXPECT_LT(bottom * 3, top * 2) << "at x " << x;  // a third darker at least
+        }
+    }
+}
+
+// A switch that opens the way stands on a block two rows high, before the door it opens: the
+// heroes meet it first and their shots from the path reach it there.
+TEST(DemoPartKit, ADoorsSwitchStandsOnABlockBeforeIt) {
+    constexpr int kSwitchHeight = 48;
+    for (int number : {3, 5}) {
+        SCOPED_TRACE("part " + std::to_string(number));
+        const pk::PartPlan plan = pk::DemoPartPlan(number);
+        std::vector<const pk::Thing*> switches, doors;
+        for (const pk::Thing& t : plan.things) {
+            if (t.type == kSwitch) switches.push_back(&t);
+            if (t.type == kDoor) doors.push_back(&t);
+        }
+        ASSERT_FALSE(doors.empty());
+        for (const pk::Thing* door : doors) {
+            // The nearest switch west of the door.
+            const pk::Thing* on = nullptr;
+            for (const pk::Thing* s : switches)
+                if (s->x < door->x && (!on || s->x > on->x)) on = s;
+            ASSERT_NE(on, nullptr);
+            const StretchAt block = StretchUnder(plan, on->x);
+            EXPECT_EQ(block.stretch.kind, Ground::Wall);
+            EXPECT_EQ(block.stretch.height, 2);
+            EXPECT_EQ(on->y + kSwitchHeight, pk::SurfaceAt(plan, on->x));  // standing on its top
+        }
+    }
 }
 
 // The plans of the parts built so far: each holds its key character, declares what can be

@@ -281,8 +281,9 @@ int Wave(int x, double periods, double phase) {
 Picture ThemeSky(Theme theme, const Look& k) {
     return MakePicture(kPanoramaWidth, 480, [&](int x, int y) -> std::uint32_t {
         if (theme == Theme::Cave) {
-            // Far rock walls lit from nowhere, with a few glints of crystal.
-            if (Grain(x / 2, y / 2, 13) < 2) return 0x80A0C0;
+            // Far rock walls lit from nowhere, with a few glints of crystal in scattered veins
+            // (a glint everywhere would read as a starry night).
+            if (Grain(x / 2, y / 2, 13) < 2 && Grain(x / 48, y / 48, 29) < 20) return 0x80A0C0;
             return MixColour(k.skyTop, k.skyBottom, std::abs(y - 240), 240);
         }
         const int sx = x - 700, sy = y - 110;
@@ -351,6 +352,8 @@ Picture ThemeFar(Theme theme, const Look& k) {
     return c.picture();
 }
 
+constexpr int kPitShade = 90;  // down a pit, the dark deepens to black over this many rows
+
 // The back map's panorama: nearer shapes, darker.
 Picture ThemeNear(Theme theme, const Look& k) {
     Canvas c(kPanoramaWidth, 480, kKey);
@@ -406,7 +409,8 @@ Picture ThemeNear(Theme theme, const Look& k) {
             }
         }
     }
-    c.Fill(0, base, kPanoramaWidth, 480, dark);
+    // Under the base line, seen down a pit or through a pool: darker the deeper.
+    for (int y = base; y < 480; ++y) c.Fill(0, y, kPanoramaWidth, y + 1, MixColour(dark, 0x000000, y - base, kPitShade));
     return c.picture();
 }
 
@@ -485,6 +489,11 @@ int SurfaceAt(const PartPlan& plan, int x) {
 
 int PartWidth(const PartPlan& plan) { return static_cast<int>(Columns(plan).size()) * kTile; }
 
+bool InFirstView(const PartPlan& plan, int x) {
+    const int left = std::max(0, plan.heroX - kScreenWidth / 2);
+    return x >= left && x < left + kScreenWidth;
+}
+
 bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, std::string& error) {
     if (plan.number < 1 || plan.number > 16) {
         error = "a stage part's number is 1 to 16";
@@ -503,7 +512,9 @@ bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, 
     for (const Thing& t : plan.things) {
         int y = t.y;
         if (y == kOnGround) y = SurfaceAt(plan, t.x);
-        if (y == kDrop) y = kTile;
+        // What is in view when the part begins falls a little way with the heroes, as in the
+        // forest; what lies further on falls from high up once it comes into view.
+        if (y == kDrop) y = InFirstView(plan, t.x) ? SurfaceAt(plan, t.x) - kShortDrop : kTile;
         Placement p = At(t.type, t.x, y, t.option);
         p.param = Byte(t.params[0]);
         p.param2 = Byte(t.params[1]);

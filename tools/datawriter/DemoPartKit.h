@@ -48,7 +48,10 @@ struct Stretch {
 // Bosses and mid-bosses are best placed on the ground: they wake and speak as soon as a hero comes
 // near, and nothing moves while they speak.
 constexpr int kOnGround = -1;  // y = the surface under x
-constexpr int kDrop = -2;      // high above x: it falls to whatever is under it once it is in view
+constexpr int kDrop = -2;      // high above x: it falls to whatever is under it once it is in view;
+                               // in the first view, kShortDrop above the ground, a short fall
+constexpr int kShortDrop = 116;  // the forest's things start this far above the path
+constexpr int kScreenWidth = 640;
 
 struct Thing {
     int type = 0;
@@ -72,6 +75,8 @@ struct PartPlan {
 int SurfaceAt(const PartPlan& plan, int x);
 // The part's width in pixels.
 int PartWidth(const PartPlan& plan);
+// Whether world x is on the screen when the part begins (the view follows the heroes from heroX).
+bool InFirstView(const PartPlan& plan, int x);
 
 // The whole part from its plan; `spawns` tells what each type may spawn. False with the reason.
 bool BuildPart(const PartPlan& plan, const SpawnTable& spawns, StagePart& part, std::string& error);

@@ -21,6 +21,7 @@ enum : int {
     kMovingStone = 117, kSwitch = 257, kJail = 259, kDoor = 264, kTurn = 204,
 };
 constexpr std::uint8_t kFacingLeft = 9;
+constexpr int kHeartHeight = 90;  // a heart hangs at a hero's height over the ground
 
 Thing Put(int type, int x, int y = kDrop, std::uint8_t option = 0) { return Thing{type, x, y, option, {}}; }
 Thing Param(int type, int x, int y, int param) {
@@ -121,8 +122,9 @@ PartPlan PlanOfPart3() {
         Put(kSwitch, Px(87) + 12, kGroundY - 2 * kTile - 48), Put(kHeart, Px(90), kGroundY - 90),
         Put(kJail, Px(92), kGroundY - 112), Put(kAged, Px(93) + 16), Put(kMan, Px(94)),
         Put(kCovra, Px(97)), Put(kDoor, Px(100), kGroundY - 160),
-        // The chasm: a stone travels across and back (two pixels a step, 200 each way).
-        Param(kMovingStone, Px(104) + 16, kGroundY - 24, 6), Put(kHawk, Px(110), 100, kFacingLeft),
+        // The chasm: a stone travels across and back (two pixels a step, 200 each way), from the
+        // near bank's edge to the far bank's.
+        Param(kMovingStone, Px(104) + 24, kGroundY - 24, 6), Put(kHawk, Px(110), 100, kFacingLeft),
         // The last stretch: archers on the ledge and under it, a sand hell, a potion.
         Put(kArcher2, Px(124)), Put(kTurn, Px(118), kOnGround), Put(kSwordsman, Px(128)), Put(kTurn, Px(136), kOnGround),
         Put(kSandHell, Px(134)), Put(kRedPotion, Px(125), kGroundY - 4 * kTile - 40), Dune(plan, kDuneR2, Px(140)),
@@ -146,7 +148,7 @@ PartPlan PlanOfPart4() {
     const int floor = Px(32);
     plan.things = {
         Put(kCactus, 340), Put(kGold, 420), Put(kSilver, 452), Dune(plan, kDuneR2, 520),
-        Put(kHeart2, 640, kGroundY - 90), Put(kBone, floor - 80),
+        Put(kHeart2, 640, SurfaceAt(plan, 640) - kHeartHeight), Put(kBone, floor - 80),
         Put(kCloud0, floor + 200, 40),
     };
     // Tekmor, the stone golem, at the floor's east side.

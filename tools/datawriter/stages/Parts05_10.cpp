@@ -65,6 +65,10 @@ constexpr int kFlameHeight = 64, kFrontFlameHeight = 72, kCarpetTop = 4, kSwitch
 // The platforms that cross the gaps ride this far above the banks: a hero steps up onto them and
 // never dips below the water's surface.
 constexpr int kRideStep = 16;
+// A slab of the cave's roof, this many rows over the path, its underside this far below its top.
+constexpr int kRoofRows = 8, kSlabDepth = 14;
+// A worm in a rock's face: placed this far west of the face and this far below the rock's top.
+constexpr int kWormReach = 40, kWormDepth = 8;
 
 // A plan written from west to east: each stretch returns where it starts, so that what stands on
 // it is placed from there; the builder keeps the height of the path as slopes change it.
@@ -112,11 +116,20 @@ public:
     }
     // A villager held by a jail that hangs over the path, and the switch that drops it.
     void Jail(int x, int villager, int switchX) {
+        HangingJail(x, villager);
+        Switch(switchX);
+    }
+    void HangingJail(int x, int villager) {
         const int top = Surface() - kJailHeight - 64;
         Put(kJail, x, top);
         Put(villager, x + 24, top - 100);
-        Switch(switchX);
     }
+    // A block two rows high with a switch on it, where the heroes' shots from the path reach it.
+    void SwitchOnBlock() {
+        const int x = Add(Ground::Wall, 2, 2);
+        Put(kSwitch, x + 12, Surface() - 2 * kTile - kSwitchHeight);
+    }
+    void BarredDoor(int x) { Put(kDoor, x, Surface() - kDoorHeight); }
     // A switch standing on the path: two blows turn it on, and it opens the doors and jails in view.
     void Switch(int x) { Put(kSwitch, x, Surface() - kSwitchHeight); }
     // A door that bars the path, with its switch just before it.
@@ -177,11 +190,14 @@ PartPlan PlanOfPart5() {
     l.Put(kHolyStone2, x + 400, l.Surface() - kHolyStoneHeight);
     // Down again to a villager held in a cage, and a door that the same switch opens.
     x = l.Add(Ground::SlopeDown, 4, 1);
-    x = l.Add(Ground::Run, 18);
-    l.Jail(x + 120, kWoman, x + 300);
-    l.Door(x + 480);
-    l.Put(kCactus, x + 400, kDrop);
-    l.Put(kScroll, x + 540, l.Surface() - 60);
+    // One switch, on a fallen block the heroes meet first, drops the cage and raises the door.
+    x = l.Add(Ground::Run, 8);
+    l.HangingJail(x + 60, kWoman);
+    l.SwitchOnBlock();
+    x = l.Add(Ground::Run, 10);
+    l.Put(kCactus, x + 120, kDrop);
+    l.BarredDoor(x + 224);
+    l.Put(kScroll, x + 284, l.Surface() - 60);
     // The chasm, crossed on a flying carpet.
     x = l.Add(Ground::Run, 2);
     l.Put(kCarpet, x, l.Surface() - kRideStep - kCarpetTop, 0, 6);
@@ -190,12 +206,13 @@ PartPlan PlanOfPart5() {
     l.Put(kDuneL2, x + 96, l.Surface() - kDuneHeight2);
     l.Patrol(kCobra, x + 300, x + 180, x + 460, kLeft);
     l.Put(kHolyStone3, x + 470, l.Surface() - kHolyStoneHeight);
-    // A falling block over the path, its top a step to a ledge of treasures.
+    // A falling block over the path; a jump pad before it throws the heroes up to a ledge of
+    // treasures.
     x = l.Add(Ground::Run, 8);
     l.Put(kDownTrap, x + 80, l.Surface() - kDownTrapHeight - 240, 0, 0);
+    l.Put(kJumpPad, x + 8, kDrop);
     x = l.Add(Ground::Ledge, 8, 2);
     l.Coins(x + 40, l.Surface() - 2 * kTile - 80, 5);
-    l.Put(kJumpPad, x - 96, kDrop);
     x = l.Add(Ground::Run, 12);
     l.Jail(x + 60, kMan, x + 240);
     l.Patrol(kScorpion, x + 300, x + 160, x + 380);
@@ -243,21 +260,25 @@ PartPlan PlanOfPart7() {
     l.Put(kFrost, x + 340, l.Surface() - kGlowStoneHeight);  // a glint of frost on it
     l.Put(kCrate, x + 420, kDrop);
     l.Patrol(kLumba, x + 500, x + 380, x + 560);
-    // A snapping trap in the floor and a worm in the wall.
+    // A snapping trap in the floor, and a worm that sticks out of the face of a rock.
     x = l.Add(Ground::Run, 12);
     l.Put(kSnapTrap, x + 120, kDrop, 0, 0);
-    l.Put(kWorm, x + 280, l.Surface() - 140);
     l.Put(kAmon, x + 300, 120);
     l.Coins(x + 180, l.Surface() - 100, 3);
+    x = l.Add(Ground::Wall, 2, 2);
+    l.Put(kWorm, x - kWormReach, l.Surface() - 2 * kTile + kWormDepth, kLeft);
+    x = l.Add(Ground::Run, 2);
     // The lamp: its runners charge along the tunnel; a pit to jump before it.
     x = l.Add(Ground::Run, 8);
     l.Put(kSignalLamp, x + 200, l.Surface() - kLampHeight, 0, 0);
     x = l.Add(Ground::Pit, 3);
-    x = l.Add(Ground::Run, 14);
+    x = l.Add(Ground::Run, 7);
     l.Patrol(kKranot, x + 200, x + 80, x + 320);
     l.Put(kChest, x + 360, kDrop);
-    // A turret in the roof shooting down, one in the floor shooting up.
-    l.Put(kTurretUp, x + 260, 40, 0, 2);
+    // A turret hung under a slab of the roof, one in the floor.
+    const int roof = l.Add(Ground::Ledge, 4, kRoofRows);
+    l.Put(kTurretUp, roof + 32, l.Surface() - kRoofRows * kTile + kSlabDepth, 0, 2);
+    l.Add(Ground::Run, 3);
     x = l.Add(Ground::Run, 10);
     l.Put(kTurretDown, x + 120, l.Surface() - 72, 0, 3);
     l.Put(kBall, x + 260, kDrop, kLeft);
@@ -308,11 +329,12 @@ PartPlan PlanOfPart7() {
 PartPlan PlanOfPart8() {
     Layout l(8, Theme::Cave, 4);
     int x = l.Add(Ground::Run, 12);
-    l.Put(kFlameFront, x + 200, l.Surface() - kFrontFlameHeight - 120);
+    // The hall's fires burn on its floor.
+    l.Put(kFlameFront, x + 200, l.Surface() - kFrontFlameHeight);
     l.Put(kHeart, x + 320, l.Surface() - 90);
     x = l.Add(Ground::Run, 44);
-    l.Put(kFlameRight, x + 40, l.Surface() - kFlameHeight - 200);
-    l.Put(kFlameLeft, x + 1300, l.Surface() - kFlameHeight - 200);
+    l.Put(kFlameRight, x + 40, l.Surface() - kFlameHeight);
+    l.Put(kFlameLeft, x + 1300, l.Surface() - kFlameHeight);
     l.Put(kQueen, x + 760, l.Surface() - 300);
     return l.Done();
 }
