@@ -45,18 +45,18 @@ using kztest::Step;
 // Parts the autopilot cannot play to their clear yet: the whole game steps over them (as their
 // clear would) and their own cases are skipped, unless KZ_WHOLEGAME_TRY_MISSING is set. A part
 // comes off the list as it can be played through.
-//   5:                 the way stays barred east of the ruined wall (x 3510) after every try;
-//   11, 13, 15:        every life is lost on the way, in the gaps at x 1024, 512 and 2112, whose
-//                      platforms stand no higher than the gap's kill zones.
-constexpr std::array kKnownMissing{5, 11, 13, 15};  // std::array<int, 0>{} once empty
+//   11, 13, 15:        every life is lost on the way in 11 and 15 (near the gaps at x 1024 and
+//                      2112), and in 13 the switch before the village's door is never turned.
+constexpr std::array kKnownMissing{11, 13, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
+//   5: cleared in its own case; in the two players' game, after it, every life is lost in part 7;
 //   8: cleared, but with six lives lost over 8700 frames, which takes the lone player's game
 //      (then three lives left at the end) past a test case's time;
 //   9: the second hero's shots do not reach the switch before the door (x 2920), which stands half
 //      inside the door.
-constexpr std::array kChainMissing{8, 9};
+constexpr std::array kChainMissing{5, 8, 9};
 
 bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
 bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
