@@ -77,7 +77,8 @@ public:
     static constexpr int kDoorNear = 500;      // a shut door this near ahead sends it to its switch
     static constexpr int kSwitchNear = 800;    // a switch this near the door is the door's
     static constexpr int kShotDistances[] = {160, 0, 40, 100, 240, 320};  // it fires at a switch from these
-    static constexpr int kSwitchTry = 120;                        // this long from each
+    static constexpr int kSwitchTry = 240;  // this long from each, in half frames: a frame of walking
+                                            // to the spot counts one, a frame firing there two
 
     explicit Autopilot(int player) : player_(player), trace_(std::getenv("KZ_AUTOPILOT_TRACE") != nullptr) {}
     ~Autopilot() { LetGo(); }
@@ -410,7 +411,7 @@ private:
         // The distance changes while the switch will not turn: a lobbed shot, a straight one
         // and a blow each reach it from another; every other round the shots are fired from
         // jumps; after both, the next switch (any switch that is on opens the door in its view).
-        const int round = switchFrames_++ / kSwitchTry;
+        const int round = switchFrames_ / kSwitchTry;
         constexpr int kDistances = static_cast<int>(std::size(kShotDistances));
         const CKZObject* lever = levers[static_cast<std::size_t>(round / (2 * kDistances)) % levers.size()];
         const int spot = lever->m_nX - dir * kShotDistances[round % kDistances];
@@ -418,7 +419,9 @@ private:
         const int off = spot - hero.m_nX;
         c.jump = false;
         c.special = false;
-        if (std::abs(off) > 12) {
+        const bool there = std::abs(off) <= 12;
+        switchFrames_ += there ? 2 : 1;  // a slow walk to a far spot still leaves it its shots
+        if (!there) {
             (off > 0 ? c.right : c.left) = true;
             c.attack = false;
             c.why = "to the switch";

@@ -231,18 +231,25 @@ TEST_F(DemoLaterStages, AFallenHeroComesBackBeforeTheGapWithSmokeOrWithout) {
     }
 }
 
-// The desert yard's switch is turned on by a hero who fires at it from the west: it stands
-// where a hero can reach it past the pit, and nothing before it stops his shots.
+// The desert yard's and the fishing village's switches are turned on by a hero who fires at them
+// from the west: each stands where a hero can reach it past the gap before it, as high as his
+// shots fly, and nothing before it stops them.
 TEST_F(DemoLaterStages, TheYardsSwitchIsTurnedOnByAHeroShootingFromTheWest) {
     int switches = 0;
-    for (int part : {11}) {
+    struct Row {
+        int part;
+        int start;  // the hero starts this far west of the switch, past the gap before it
+        int reach;  // and walks up to this far from it (a shot sinks to a switch's height as it flies)
+    };
+    for (const Row& row : {Row{11, 130, 100}, Row{13, 200, 160}}) {
+        const int part = row.part;
         for (const kit::Thing& t : kit::DemoPartPlan(part).things) {
             if (t.type != 257) continue;
             SCOPED_TRACE("part " + std::to_string(part) + ", the switch at " + std::to_string(t.x));
             ++switches;
             Enter(part);
             CKZObject& hero = *stage->m_pHero1;
-            hero.m_nX = t.x - 130;  // past the gap before it, if any
+            hero.m_nX = t.x - row.start;
             hero.m_nY = 100;
             hero.m_nInvincible = 100000;
             Play(40);
@@ -250,8 +257,8 @@ TEST_F(DemoLaterStages, TheYardsSwitchIsTurnedOnByAHeroShootingFromTheWest) {
             for (CKZObject* o : OfType(257))
                 if (!lever || std::abs(o->m_nX - t.x) < std::abs(lever->m_nX - t.x)) lever = o;
             ASSERT_NE(lever, nullptr);
-            // Up to a shot's reach of it (a shot sinks to a switch's height as it flies), then shots.
-            for (int i = 0; i < 120 && lever->m_nX - hero.m_nX > 100; ++i) {
+            // Up to a shot's reach of it, then shots.
+            for (int i = 0; i < 120 && lever->m_nX - hero.m_nX > row.reach; ++i) {
                 Hold(1, CMD_RIGHT);
                 Play(1);
             }
@@ -263,7 +270,7 @@ TEST_F(DemoLaterStages, TheYardsSwitchIsTurnedOnByAHeroShootingFromTheWest) {
             EXPECT_EQ(lever->m_nDefaultAction, ACTION_DEATH) << "on; the hero stopped at " << hero.m_nX;
         }
     }
-    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(switches, 2);
 }
 
 TEST(DemoLaterStagePlans, EveryPlacedTypeHasItsSprite) {

@@ -115,6 +115,15 @@ public:
     // A jail on the ground with villagers inside, its switch to the west and a door to the east.
     void Rescue(int switchX, int jailX, int doorX, std::initializer_list<int> villagers) {
         Stand(kSwitch, switchX, kSwitchHeight);
+        Jail(jailX, doorX, villagers);
+    }
+    // A block two rows high with a switch on it, where the heroes' shots from the path reach it.
+    void SwitchOnBlock() {
+        const int x = Lay(Ground::Wall, 2, 2);
+        Stand(kSwitch, x + 12, kSwitchHeight);
+    }
+    // The jail with its villagers and the door, the switch elsewhere.
+    void Jail(int jailX, int doorX, std::initializer_list<int> villagers) {
         Stand(kJail, jailX, kJailHeight);
         int i = 0;
         for (int villager : villagers) Put(villager, jailX + 28 + 20 * i++, Floor(jailX) - kVillagerFeet);  // inside
@@ -279,16 +288,18 @@ PartPlan PlanOfPart13() {
     r.Put(kBeltRCentre, jetty + 2 * kBeltWidth, jettyY, 0, 1);
     r.Put(kBeltRRight, jetty + 3 * kBeltWidth, jettyY, 0, 1);
     r.Foe(kPiranha2, jetty + 160, jettyY + kRideStep + 20);
-    // The fishing village: the switch drops the jail, the door lets the heroes on.
-    // The switch stands a shot's flight past the turning wall at the jetty's end, the hut and
-    // the stone east of it: they would stop the shots fired at it.
-    const int village = r.Lay(Ground::Run, 22);
-    r.Rescue(village + 180, village + 260, village + 440, {kWoman, kMan});
-    r.Foe(kPossessedAged, village + 380);
-    r.Put(kVillageStone, village + 396);
-    r.Put(kHoleUp, village + 520);
-    r.Put(kHut, village + 580);
-    r.Stand(kSpringL, village + 22 * kTile - 64, kSpringHeight, 1);
+    // The fishing village: the switch drops the jail, the door lets the heroes on. The switch
+    // stands on a block by the landing, where the heroes' shots from the path reach it (on the
+    // ground it is lower than a shot flies); the hut and the stone east of it would stop them.
+    r.Lay(Ground::Run, 6);
+    r.SwitchOnBlock();
+    const int village = r.Lay(Ground::Run, 14);
+    r.Jail(village + 4, village + 184, {kWoman, kMan});
+    r.Foe(kPossessedAged, village + 124);
+    r.Put(kVillageStone, village + 140);
+    r.Put(kHoleUp, village + 264);
+    r.Put(kHut, village + 324);
+    r.Stand(kSpringL, village + 14 * kTile - 64, kSpringHeight, 1);
     // A jetty running against them, then a stepping stone over the last water.
     const int back = r.Lay(Ground::Water, 8);
     const int backY = r.Floor(back - 32) - kRideStep;
