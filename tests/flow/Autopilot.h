@@ -62,6 +62,9 @@ public:
     static constexpr int kKillZoneHalf = 32;
     static constexpr int kTileSize = 32;
     static constexpr int kPlatformTypes[] = {77, 99, 100, 112, 117, 129, 130, 133, 272, 273, 274, 275, 276, 277};
+    static constexpr int kFirstBelt = 272, kLastBelt = 277;  // fixed jetties: walked over, not ridden
+    static constexpr int kSpringWest = 108, kSpringEast = 109;  // side springs, by the way they throw
+    static constexpr int kSpringNear = 40;  // a side spring this near ahead is jumped over
     static constexpr int kLookAhead = 260;  // a gap this near ahead is taken with care
     static constexpr int kJumpCheck = 3;    // a jump not begun after this many frames did not take
     static constexpr int kJumpAction = 11;
@@ -161,7 +164,7 @@ public:
             (dir > 0 ? c.right : c.left) = true;
             c.why = key ? "toward the key character" : "east";
             waits_ = false;
-            const bool atGap = Way(stage, *hero, dir, c);
+            const bool atGap = SpringAhead(stage, *hero, dir, c) || Way(stage, *hero, dir, c);
             if (waits_) {  // waiting at a gap or riding over it is no stop
                 sinceCheck_ = 0;
                 checkpoint_ = std::abs(dx);
@@ -288,17 +291,31 @@ private:
         return false;
     }
 
+    // A side spring just ahead that throws the hero back the way he came: he jumps over it.
+    bool SpringAhead(CKZStage& stage, const CKZObject& hero, int dir, PilotChoice& c) {
+        if (jumpHold_ > 0 || hero.m_wJumpTimer != 0 || hero.m_wAirTime != 0) return false;
+        const int front = static_cast<int>(dir > 0 ? hero.m_rcBody.right : hero.m_rcBody.left);
+        for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
+            const CKZObject* o = stage.GetListObject(MAP_GAME, i);
+            if (o->m_nTypeId != (dir > 0 ? kSpringWest : kSpringEast)) continue;
+            const int ahead = (static_cast<int>(dir > 0 ? o->m_rcBody.left : o->m_rcBody.right) - front) * dir;
+            if (ahead >= 0 && ahead < kSpringNear) return Jump(hero, c, dir, "over the spring");
+        }
+        return false;
+    }
+
     // The hero stands on a platform: its feet on the platform's top, within a step's sinking.
-    static bool StandsOnPlatform(CKZStage& stage, const CKZObject& hero) {
+    static bool StandsOnPlatform(CKZStage& stage, const CKZObject& hero) { return PlatformUnder(stage, hero); }
+    static const CKZObject* PlatformUnder(CKZStage& stage, const CKZObject& hero) {
         const RECT& feet = hero.m_rcBody;
         for (DWORD i = 0; i < stage.CountList(MAP_GAME); ++i) {
             const CKZObject* o = stage.GetListObject(MAP_GAME, i);
             if (!IsPlatform(o->m_nTypeId)) continue;
             const RECT& b = o->m_rcBody;
             if (feet.right > b.left && feet.left < b.right && feet.bottom >= b.top - 2 && feet.bottom <= b.top + kSink)
-                return true;
+                return o;
         }
-        return false;
+        return nullptr;
     }
 
     // The way over the gaps: a full jump from the bank's edge over a narrow gap, a wait on the
@@ -352,6 +369,12 @@ private:
                 if (left <= kReach) return Jump(hero, c, dir, "off the platform");
                 waits_ = true;
                 c.why = "riding a platform";
+                // A jetty does not carry the hero over (one runs against him): he walks it.
+                const CKZObject* under = PlatformUnder(stage, hero);
+                if (under && under->m_nTypeId >= kFirstBelt && under->m_nTypeId <= kLastBelt) {
+                    (dir > 0 ? c.right : c.left) = true;
+                    c.why = "walking the jetty";
+                }
                 return true;
             }
             if (ahead < -kTileSize || ahead > kLookAhead) continue;
