@@ -47,7 +47,7 @@ using kztest::Step;
 // comes off the list as it can be played through.
 //   11, 13, 15:        every life is lost on the way in 11 and 15 (near the gaps at x 1024 and
 //                      2112), and in 13 the switch before the village's door is never turned.
-constexpr std::array kKnownMissing{11, 13, 15};  // std::array<int, 0>{} once empty
+constexpr std::array kKnownMissing{11, 15};  // std::array<int, 0>{} once empty
 
 // Parts whose own case clears them (with the hero the case gives it) but that the autopilot
 // cannot clear yet with the whole game's heroes (player 1 on the second hero):
@@ -55,8 +55,10 @@ constexpr std::array kKnownMissing{11, 13, 15};  // std::array<int, 0>{} once em
 //   8: cleared, but with six lives lost over 8700 frames, which takes the lone player's game
 //      (then three lives left at the end) past a test case's time;
 //   9: the second hero's shots do not reach the switch before the door (x 2920), which stands half
-//      inside the door.
-constexpr std::array kChainMissing{5, 8, 9};
+//      inside the door;
+//  13: cleared in its own case; in the two players' game (second and third heroes) nine lives
+//      are lost over its 10000 frames and the sorcerer is never met.
+constexpr std::array kChainMissing{5, 8, 9, 13};
 
 bool Listed(std::span<const int> list, int part) { return std::find(list.begin(), list.end(), part) != list.end(); }
 bool KnownMissing(int part) { return Listed(kKnownMissing, part); }
