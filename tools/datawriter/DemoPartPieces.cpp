@@ -74,9 +74,9 @@ StageMapLayer WaterMap(int columns, int rows, const std::vector<Pool>& pools) {
 }
 
 SpriteSpec Still(const Canvas& canvas, FrameLayout layout) {
-    SpriteSpec spec;
-    spec.frames.push_back(PaintedFrame(canvas, layout));
-    return spec;
+    SpriteSpec sprite;
+    sprite.frames.push_back(PaintedFrame(canvas, layout));
+    return sprite;
 }
 
 FrameLayout Standing(int width, int height) {

@@ -1,6 +1,7 @@
 #include "tools/datawriter/DemoProps.h"
 
 #include "tools/datawriter/Canvas.h"
+#include "tools/datawriter/DemoPartPieces.h"
 #include "tools/datawriter/DemoSpriteParts.h"
 
 #include <algorithm>
@@ -29,9 +30,7 @@ SpriteSpec Standing(int w, int h, const Paint& paint, bool opaque = false) {
     l.offsetY = -h;
     l.body = SpriteBox{0, 0, w, h};
     l.duration = 1000;
-    SpriteSpec spec;
-    spec.frames.push_back(PaintedFrame(c, l));
-    return spec;
+    return pieces::Still(c, l);
 }
 
 // Rows of bricks over a rectangle.
@@ -176,7 +175,7 @@ void Hole(Canvas& c, int w, int h, int side) {
 
 SpriteSet Props() {
     SpriteSet set;
-    const auto put = [&set](const char* name, SpriteSpec spec) { set[name][5] = std::move(spec); };
+    const auto put = [&set](const char* name, SpriteSpec sprite) { set[name][5] = std::move(sprite); };
 
     // Crates, walls and pillars.
     put("normalbox", Standing(64, 64, [](Canvas& c, int w, int h) {

@@ -115,7 +115,7 @@ private:
         std::string animation;
         int frame;
         Rules rules;
-        datawriter::SpriteFrameSpec spec;
+        datawriter::SpriteFrameSpec drawn;
         datawriter::Picture picture;
         int left, top, page;
     };
@@ -152,10 +152,10 @@ private:
     // where it is drawn and the background where it is clear; something drawn (inside its body
     // box, by the rules), and something clear.
     std::vector<std::uint32_t> CheckCell(const Cell& c, const std::vector<std::uint32_t>& colours) const {
-        const int w = c.spec.width, h = c.spec.height;
+        const int w = c.drawn.width, h = c.drawn.height;
         std::vector<std::uint32_t> cell;
         int drawn = 0, inBody = 0, wrong = 0;
-        const datawriter::SpriteBox body = c.spec.body.value_or(datawriter::SpriteBox{0, 0, w, h});
+        const datawriter::SpriteBox body = c.drawn.body.value_or(datawriter::SpriteBox{0, 0, w, h});
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t got = colours[static_cast<std::size_t>(c.top + y) * static_cast<std::size_t>(Width()) +
@@ -170,7 +170,7 @@ private:
         EXPECT_EQ(wrong, 0) << "pixels of the sheet that are not the frame's";
         EXPECT_GT(drawn, w * h / 40) << "next to nothing drawn";
         EXPECT_LT(drawn, w * h) << "no clear pixel: the colour key is lost";
-        if (c.rules.drawnInBody && c.spec.bodyLetter != 'X') {
+        if (c.rules.drawnInBody && c.drawn.bodyLetter != 'X') {
             EXPECT_GT(inBody, 0) << "nothing drawn inside the body box";
         }
         return cell;
